@@ -1,0 +1,144 @@
+#include "gamelog/log_text.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "gamelog/utf8.h"
+
+namespace gamelog {
+namespace {
+
+constexpr unsigned char GZIP_MAGIC0 = 0x1f;
+constexpr unsigned char GZIP_MAGIC1 = 0x8b;
+constexpr std::size_t MIN_OUTPUT_GUESS = 64 * 1024;
+constexpr std::size_t READ_CHUNK = 256 * 1024;
+
+bool starts_with_gzip_magic(std::string_view bytes) {
+  return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == GZIP_MAGIC0 &&
+         static_cast<unsigned char>(bytes[1]) == GZIP_MAGIC1;
+}
+
+// The last member's ISIZE field: the exact text size of an ordinary one-member file.
+std::size_t size_hint(std::string_view gzip_bytes) {
+  if (gzip_bytes.size() < 18) return MIN_OUTPUT_GUESS;
+  const auto* tail =
+      reinterpret_cast<const unsigned char*>(gzip_bytes.data() + gzip_bytes.size() - 4);
+  const std::size_t isize = std::size_t{tail[0]} | std::size_t{tail[1]} << 8 |
+                            std::size_t{tail[2]} << 16 | std::size_t{tail[3]} << 24;
+  return std::clamp(isize, MIN_OUTPUT_GUESS, MAX_TEXT_BYTES + 1);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File open_for_reading(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return File(_wfopen(path.c_str(), L"rb"));
+#else
+  return File(std::fopen(path.c_str(), "rb"));
+#endif
+}
+
+}  // namespace
+
+void LogReader::DecompressorDeleter::operator()(libdeflate_decompressor* d) const {
+  libdeflate_free_decompressor(d);
+}
+
+LogReader::LogReader() : decompressor_(libdeflate_alloc_decompressor()) {}
+LogReader::~LogReader() = default;
+
+ReadStatus LogReader::read_file(const std::filesystem::path& path) {
+  text_ = {};
+  const File file = open_for_reading(path);
+  if (!file) return ReadStatus::unreadable;
+  file_bytes_.set_size(0);
+  for (;;) {
+    const std::size_t size = file_bytes_.size();
+    if (file_bytes_.capacity() - size < READ_CHUNK) {
+      file_bytes_.reserve(std::max(file_bytes_.capacity() * 2, size + READ_CHUNK));
+    }
+    const std::size_t got =
+        std::fread(file_bytes_.data() + size, 1, file_bytes_.capacity() - size, file.get());
+    file_bytes_.set_size(size + got);
+    if (got == 0) break;
+    // A plain text above the cap is refused without reading the rest.
+    if (file_bytes_.size() > MAX_TEXT_BYTES && !starts_with_gzip_magic(file_bytes_.view())) {
+      return ReadStatus::too_large;
+    }
+  }
+  if (std::ferror(file.get())) return ReadStatus::unreadable;
+  return read_bytes(file_bytes_.view());
+}
+
+ReadStatus LogReader::read_bytes(std::string_view file_bytes) {
+  text_ = {};
+  if (starts_with_gzip_magic(file_bytes)) {
+    const ReadStatus status = decompress(file_bytes);
+    if (status != ReadStatus::ok) return status;
+  } else {
+    if (file_bytes.size() > MAX_TEXT_BYTES) return ReadStatus::too_large;
+    text_buffer_.assign(file_bytes);
+  }
+  normalise();
+  return ReadStatus::ok;
+}
+
+ReadStatus LogReader::decompress(std::string_view gzip_bytes) {
+  text_buffer_.set_size(0);
+  text_buffer_.reserve(size_hint(gzip_bytes));
+  std::size_t in_pos = 0;
+  std::size_t out_pos = 0;
+  while (in_pos < gzip_bytes.size()) {
+    // After a member there must be another whole member or the end of the file.
+    if (!starts_with_gzip_magic(gzip_bytes.substr(in_pos))) return ReadStatus::damaged;
+    std::size_t in_used = 0;
+    std::size_t out_made = 0;
+    const libdeflate_result result = libdeflate_gzip_decompress_ex(
+        decompressor_.get(), gzip_bytes.data() + in_pos, gzip_bytes.size() - in_pos,
+        text_buffer_.data() + out_pos, text_buffer_.capacity() - out_pos, &in_used, &out_made);
+    if (result == LIBDEFLATE_INSUFFICIENT_SPACE) {
+      if (text_buffer_.capacity() > MAX_TEXT_BYTES) return ReadStatus::too_large;
+      text_buffer_.set_size(out_pos);
+      text_buffer_.reserve(std::min(text_buffer_.capacity() * 2, MAX_TEXT_BYTES + 1));
+      continue;  // the member is decompressed again into the larger buffer
+    }
+    if (result != LIBDEFLATE_SUCCESS) return ReadStatus::damaged;
+    in_pos += in_used;
+    out_pos += out_made;
+    if (out_pos > MAX_TEXT_BYTES) return ReadStatus::too_large;
+  }
+  text_buffer_.set_size(out_pos);
+  return ReadStatus::ok;
+}
+
+void LogReader::normalise() {
+  char* const data = text_buffer_.data();
+  const std::size_t size = text_buffer_.size();
+  // "\r\n" and a lone "\r" both become "\n".
+  if (size > 0 && std::memchr(data, '\r', size) != nullptr) {
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < size; ++in) {
+      if (data[in] == '\r') {
+        data[out++] = '\n';
+        if (in + 1 < size && data[in + 1] == '\n') ++in;
+      } else {
+        data[out++] = data[in];
+      }
+    }
+    text_buffer_.set_size(out);
+  }
+  if (is_valid_utf8(text_buffer_.view())) {
+    text_ = text_buffer_.view();
+  } else {
+    replace_invalid_utf8(text_buffer_.view(), sanitized_);
+    text_ = sanitized_.view();
+  }
+}
+
+}  // namespace gamelog

@@ -1,0 +1,36 @@
+#include "gamelog/records.h"
+
+#include "gamelog/numbers.h"
+#include "gamelog/pattern_search.h"
+
+namespace gamelog {
+
+std::optional<int> seat_from_path(std::string_view path_text) {
+  for (int seat = 0; seat < 4; ++seat) {
+    if (contains(path_text, RE_WHOAMI[seat])) return seat;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> find_lobby_type(std::string_view log_text) {
+  Groups<1> groups;
+  if (!search(RE_TYPE, log_text, groups)) return std::nullopt;
+  return to_int(groups[0]);
+}
+
+std::optional<std::int32_t> find_lobby(std::string_view log_text) {
+  if (contains(log_text, RE_LOBBY0)) return 0;
+  Groups<1> groups;
+  if (!search(RE_LOBBY, log_text, groups)) return std::nullopt;
+  return to_int(groups[0]);
+}
+
+int room_code(std::int32_t lobby_type, std::int32_t lobby) {
+  if (lobby != 0) return 8;
+  const bool toku = (lobby_type & TYPE_TOKU) != 0;
+  const bool high = (lobby_type & TYPE_HIGH) != 0;
+  const int base = toku && high ? 0 : toku ? 2 : high ? 4 : 6;
+  return is_nan(lobby_type) ? base : base + 1;
+}
+
+}  // namespace gamelog

@@ -1,0 +1,104 @@
+#include "gamelog/walk.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "gamelog/file_list.h"
+#include "gamelog/path_text.h"
+#include "gamelog/records.h"
+
+namespace gamelog::detail {
+namespace {
+
+// Files per thread below which starting threads costs more than it brings.
+constexpr std::size_t MIN_FILES_PER_THREAD = 8;
+
+bool passes_player_filter(std::int32_t lobby_type, std::int64_t players) {
+  if (is_sanma(lobby_type)) return players != 1;
+  return players != 2;
+}
+
+bool passes_room_filter(int lobby_code, std::int64_t room) {
+  if (room <= 0) return true;
+  switch (room) {
+    case 1: return lobby_code == 0 || lobby_code == 1;
+    case 2: return lobby_code == 2 || lobby_code == 3;
+    case 3: return lobby_code == 4 || lobby_code == 5;
+    default: return lobby_code == 6 || lobby_code == 7;
+  }
+}
+
+bool passes_length_filter(std::int32_t lobby_type, std::int64_t length) {
+  if (length == 1) return is_nan(lobby_type);
+  if (length == 2) return !is_nan(lobby_type);
+  return true;
+}
+
+}  // namespace
+
+Prelude read_and_filter(const std::string& path_text, const Filters& filters, LogReader& reader) {
+  Prelude prelude;
+  const std::filesystem::path path = text_to_path(path_text);
+  std::error_code size_error;
+  // A file whose size cannot be taken is not known to be empty; reading it will tell.
+  if (std::filesystem::file_size(path, size_error) == 0 && !size_error) return prelude;
+
+  const std::optional<int> seat = seat_from_path(path_text);
+  if (!seat) {
+    prelude.fate = FileFate::no_seat;
+    return prelude;
+  }
+  if (reader.read_file(path) != ReadStatus::ok) {
+    prelude.fate = FileFate::unreadable;
+    return prelude;
+  }
+  const std::string_view text = reader.text();
+  const std::optional<std::int32_t> lobby_type = find_lobby_type(text);
+  if (!lobby_type) {
+    prelude.fate = FileFate::no_type;
+    return prelude;
+  }
+  prelude.fate = FileFate::filtered;
+  if (!passes_player_filter(*lobby_type, filters.players)) return prelude;
+  const std::optional<std::int32_t> lobby = find_lobby(text);
+  if (!lobby) {
+    prelude.fate = FileFate::no_lobby;
+    return prelude;
+  }
+  const int lobby_code = room_code(*lobby_type, *lobby);
+  if (!passes_room_filter(lobby_code, filters.room)) return prelude;
+  if (!passes_length_filter(*lobby_type, filters.length)) return prelude;
+
+  prelude.fate = FileFate::game;
+  prelude.game = GameInput{path_text, *seat, text, *lobby_type, *lobby, lobby_code,
+                           seat_markers(*seat)};
+  return prelude;
+}
+
+std::vector<std::string> ordered_files(std::string_view folder_text, const Filters& filters) {
+  std::vector<std::string> files = list_game_logs(folder_text);
+  if (filters.recent > 0) sort_newest_first(files);
+  return files;
+}
+
+unsigned thread_count(const WalkOptions& options, std::size_t file_count) {
+  unsigned threads = options.threads != 0 ? options.threads : std::thread::hardware_concurrency();
+  const std::size_t useful = file_count / MIN_FILES_PER_THREAD;
+  if (useful < threads) threads = static_cast<unsigned>(useful);
+  return std::max(threads, 1u);
+}
+
+void write_file_error(FileFate fate, ErrorGroup group, const FileContext& context) {
+  const bool overall = group == ErrorGroup::overall;
+  switch (fate) {
+    case FileFate::no_seat: return context.error(overall ? ErrorCode::E1_1 : ErrorCode::E3_1);
+    case FileFate::unreadable: return context.error(overall ? ErrorCode::E1_7 : ErrorCode::E3_4);
+    case FileFate::no_type: return context.error(overall ? ErrorCode::E1_2 : ErrorCode::E3_2);
+    case FileFate::no_lobby: return context.error(overall ? ErrorCode::E1_3 : ErrorCode::E3_3);
+    case FileFate::empty:
+    case FileFate::filtered:
+    case FileFate::game: return;
+  }
+}
+
+}  // namespace gamelog::detail

@@ -1,0 +1,59 @@
+#include "gamelog/error_log.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/test_support.h"
+
+namespace {
+
+using gamelog::ErrorCode;
+
+TEST(ErrorLog, AppendsOneTimeStampedLinePerEvent) {
+  test_support::TempDir dir;
+  const auto file = dir.path() / "haineria_error.log";
+  test_support::write_file(file, "2019-01-23 21:05:09,347:ERROR:E1-1 in [old]\n");
+  {
+    gamelog::ErrorLog log(file);
+    ASSERT_TRUE(log.is_open());
+    log.write(ErrorCode::E1_1, "C:/log\\a.mjlog");
+    log.write(ErrorCode::E4_3, "d/x&tw=1.mjlog");
+    // Written through at once: the line is there before the log is closed.
+    EXPECT_EQ(test_support::error_messages(file).size(), 3u);
+  }
+  EXPECT_EQ(test_support::error_messages(file),
+            (std::vector<std::string>{"E1-1 in [old]", "E1-1 in [C:/log\\a.mjlog]",
+                                      "E4-3 in [d/x&tw=1.mjlog]"}));
+}
+
+TEST(ErrorLog, TimeStampHasMilliseconds) {
+  EXPECT_TRUE(std::regex_match(gamelog::local_time_stamp(),
+                               std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3})")));
+}
+
+TEST(ErrorLog, EveryCodeHasItsText) {
+  const std::pair<ErrorCode, const char*> codes[] = {
+      {ErrorCode::E1_1, "E1-1"}, {ErrorCode::E1_7, "E1-7"}, {ErrorCode::E2_1, "E2-1"},
+      {ErrorCode::E2_6, "E2-6"}, {ErrorCode::E3_1, "E3-1"}, {ErrorCode::E3_4, "E3-4"},
+      {ErrorCode::E4_1, "E4-1"}, {ErrorCode::E4_3, "E4-3"},
+  };
+  for (const auto& [code, text] : codes) EXPECT_EQ(gamelog::code_text(code), text);
+}
+
+TEST(ErrorLog, LinesThatCannotBeWrittenAreDropped) {
+  test_support::TempDir dir;
+  // A log that cannot be opened (its folder is missing) writes nothing and stops nothing.
+  gamelog::ErrorLog missing(dir.path() / "no" / "such" / "folder" / "log");
+  EXPECT_FALSE(missing.is_open());
+  missing.write(ErrorCode::E1_1, "x");
+
+  // A path that is not text in the log's encoding loses its line, not the next one.
+  const auto file = dir.path() / "log";
+  gamelog::ErrorLog log(file);
+  log.write(ErrorCode::E1_2, "bad\xff" "name");
+  log.write(ErrorCode::E1_3, "good");
+  EXPECT_EQ(test_support::error_messages(file), std::vector<std::string>{"E1-3 in [good]"});
+}
+
+}  // namespace

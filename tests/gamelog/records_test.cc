@@ -1,0 +1,88 @@
+#include "gamelog/records.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamelog/numbers.h"
+#include "gamelog/yaku_list.h"
+
+namespace {
+
+using gamelog::room_code;
+using gamelog::seat_from_path;
+
+TEST(Seat, FirstSeatTextAnywhereInThePath) {
+  EXPECT_EQ(seat_from_path("log/2024&tw=2.mjlog"), 2);
+  EXPECT_EQ(seat_from_path("log/x&tw=3&tw=1.mjlog"), 1);     // tw=1 is tested before tw=3
+  EXPECT_EQ(seat_from_path("tw=0/2024&tw=3.mjlog"), 0);      // a folder name counts too
+  EXPECT_EQ(seat_from_path("tw=2/2024&tw=0.mjlog"), 0);
+  EXPECT_EQ(seat_from_path("log/2024.mjlog"), std::nullopt);
+  EXPECT_EQ(seat_from_path("log/tw=4.mjlog"), std::nullopt);
+}
+
+TEST(RoomCode, FromTypeBitsAndLobby) {
+  struct Case {
+    int type;
+    int lobby;
+    int code;
+  };
+  const Case cases[] = {
+      {8 + 32 + 128, 0, 0}, {32 + 128, 0, 1}, {8 + 32, 0, 2}, {32, 0, 3},
+      {8 + 128, 0, 4},      {128, 0, 5},      {8, 0, 6},      {0, 0, 7},
+      {169, 12, 8},         {0, 1234, 8},
+  };
+  for (const Case& c : cases) EXPECT_EQ(room_code(c.type, c.lobby), c.code) << c.type;
+}
+
+TEST(Lobby, ZeroAnywhereWinsOverAnEarlierLobby) {
+  EXPECT_EQ(gamelog::find_lobby(R"(<GO lobby="5"/><X lobby="0"/>)"), 0);
+  EXPECT_EQ(gamelog::find_lobby(R"(<GO lobby="5"/><X lobby="7"/>)"), 5);
+  EXPECT_EQ(gamelog::find_lobby(R"(<GO lobby="00"/>)"), 0);
+  EXPECT_EQ(gamelog::find_lobby(R"(<GO type="9"/>)"), std::nullopt);
+  EXPECT_EQ(gamelog::find_lobby(R"(<GO lobby="99999999999"/>)"), std::nullopt);
+  EXPECT_EQ(gamelog::find_lobby_type(R"(<GO type="169"/><GO type="9"/>)"), 169);
+  EXPECT_EQ(gamelog::find_lobby_type(R"(<GO type="-1"/>)"), std::nullopt);
+}
+
+TEST(Numbers, IntegersWithinThe32BitRange) {
+  EXPECT_EQ(gamelog::to_int("0"), 0);
+  EXPECT_EQ(gamelog::to_int("007"), 7);
+  EXPECT_EQ(gamelog::to_int("-25"), -25);
+  EXPECT_EQ(gamelog::to_int("2147483647"), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(gamelog::to_int("-2147483648"), std::numeric_limits<std::int32_t>::min());
+  for (const char* bad : {"", "-", "2147483648", "+1", " 1", "1a", "1.0", "--1"}) {
+    EXPECT_EQ(gamelog::to_int(bad), std::nullopt) << bad;
+  }
+}
+
+TEST(Numbers, FractionsAreDigitsWithAnOptionalPoint) {
+  EXPECT_EQ(gamelog::to_fraction("2174.90"), 2174.90);
+  EXPECT_EQ(gamelog::to_fraction("1500"), 1500.0);
+  EXPECT_EQ(gamelog::to_fraction("-20.0"), -20.0);
+  EXPECT_EQ(gamelog::to_fraction("0.1"), 0.1);
+  EXPECT_EQ(gamelog::to_fraction("0." + std::string(400, '0') + "1"), 0.0);
+  for (const std::string& bad :
+       std::vector<std::string>{"", "1,5", "1x5", "1.", ".5", "1.2.3", std::string(400, '9')}) {
+    EXPECT_EQ(gamelog::to_fraction(bad), std::nullopt) << bad;
+  }
+}
+
+TEST(YakuList, EveryPieceMustBeANumber) {
+  EXPECT_TRUE(gamelog::is_valid_list("1,1,52,2"));
+  EXPECT_TRUE(gamelog::is_valid_list("39"));
+  for (const char* bad : {"1,,2", "1,1,", ",1", "1,-1", "1,x", "1, 2", "99999999999"}) {
+    EXPECT_FALSE(gamelog::is_valid_list(bad)) << bad;
+  }
+  std::vector<std::pair<std::size_t, std::int32_t>> pieces;
+  gamelog::for_each_list_item("7,1,52,3,0", [&](std::size_t number, std::int32_t value) {
+    pieces.emplace_back(number, value);
+  });
+  EXPECT_EQ(pieces, (std::vector<std::pair<std::size_t, std::int32_t>>{
+                        {1, 7}, {2, 1}, {3, 52}, {4, 3}, {5, 0}}));
+}
+
+}  // namespace
