@@ -1,0 +1,36 @@
+// The overall statistics (通常集計): placements, stable rank, and per-round
+// rates of wins, deal-ins, draws, riichi and calls.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "gamelog/walk.h"
+#include "overall/counters.h"
+#include "overall/scan.h"
+#include "report/model.h"
+
+namespace overall {
+
+// The aggregation that the walk feeds.
+class Aggregation {
+ public:
+  explicit Aggregation(std::int64_t players) : players_(players) {}
+
+  GameResult scan(const gamelog::GameInput& game) const { return scan_game(game, players_); }
+  void add(GameResult&& game, const gamelog::FileContext& context);
+  std::int64_t game_count() const { return counters_.sum_game_cnt; }
+  const Counters& counters() const { return counters_; }
+
+ private:
+  std::int64_t players_;
+  Counters counters_;
+};
+
+// Runs the overall statistics over `folder` and returns the report: the
+// folder exactly as typed, the room, length and player-count filters and the
+// recent-games limit.
+report::Report main(std::string_view folder, std::int64_t room, std::int64_t length,
+                    std::int64_t players, std::int64_t recent, const gamelog::RunContext& context);
+
+}  // namespace overall

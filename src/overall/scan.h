@@ -1,0 +1,25 @@
+// The per-game step of the overall statistics: the game header and the scan
+// of its tags, round by round, from the point of view of the player's seat.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gamelog/error_log.h"
+#include "gamelog/walk.h"
+#include "overall/counters.h"
+
+namespace overall {
+
+// What one game adds: its counters, and the error lines it writes, in order.
+struct GameResult {
+  Counters counters;
+  std::vector<gamelog::ErrorCode> errors;
+  bool counted = false;  // false when the header skipped the game
+};
+
+// Reads one game. `players` is the player-count filter of the run, which
+// decides over which seats the opponents' sums and the placement run.
+GameResult scan_game(const gamelog::GameInput& game, std::int64_t players);
+
+}  // namespace overall

@@ -1,0 +1,91 @@
+#include "overall/rank.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using overall::Counters;
+
+// Games by room code and placement (1st to 4th).
+struct Placements {
+  std::size_t room;
+  std::array<std::int64_t, 4> counts;
+};
+
+Counters with_placements(std::initializer_list<Placements> rooms) {
+  Counters c;
+  for (const Placements& p : rooms) {
+    c.sum_cnt_d_1[p.room] += p.counts[0];
+    c.sum_cnt_d_2[p.room] += p.counts[1];
+    c.sum_cnt_d_3[p.room] += p.counts[2];
+    c.sum_cnt_d_4[p.room] += p.counts[3];
+    c.sum_cnt_1 += p.counts[0];
+    c.sum_cnt_2 += p.counts[1];
+    c.sum_cnt_3 += p.counts[2];
+    c.sum_cnt_4 += p.counts[3];
+    c.sum_game_cnt += p.counts[0] + p.counts[1] + p.counts[2] + p.counts[3];
+  }
+  return c;
+}
+
+TEST(StableRank, FromPlacementsByRoom) {
+  struct Case {
+    std::int64_t players;
+    Counters counters;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, with_placements({{0, {2, 3, 3, 2}}}), "八段.50"},
+      {1, with_placements({{6, {3, 3, 2, 2}}}), "二段.50"},
+      {1, with_placements({{6, {0, 0, 0, 5}}}), "３級.00"},
+      {1, with_placements({{0, {0, 0, 0, 1}}, {1, {1, 0, 0, 0}}}), "二段.40"},
+      {1, with_placements({{0, {3, 3, 2, 2}}}), "11段.50"},
+      {2, with_placements({{0, {3, 4, 3, 0}}}), "七段.00"},
+      {1, with_placements({{0, {1, 0, 0, 1}}}), "四段.00"},
+      {1, with_placements({{0, {1, 0, 0, 1}}, {8, {0, 2, 0, 0}}}), "八段.00"},
+      // Between -1 and 0 the title is that of the absolute value; a tie rounds to even.
+      {1, with_placements({{0, {0, 1, 0, 2}}}), "１級.50"},
+      {1, with_placements({{0, {0, 1, 1, 2}}, {8, {1, 0, 0, 0}}}), "１級.62"},
+      // Below the table of titles: the dan number itself.
+      {1, with_placements({{1, {0, 0, 0, 4}}, {8, {21, 0, 0, 0}}}), "-12段.50"},
+      {1, with_placements({{8, {3, 1, 0, 2}}}), "---"},
+      {2, with_placements({{8, {1, 1, 1, 0}}}), "---"},
+      {1, with_placements({{0, {1, 1, 1, 0}}, {8, {0, 0, 0, 4}}}), "∞段.00"},
+      {2, with_placements({{0, {1, 1, 0, 0}}}), "∞段.00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(overall::stable_rank_text(c.counters, c.players), c.text) << c.text;
+  }
+}
+
+TEST(StableRank, ATextOfElevenBelowElevenIsTheTopTitle) {
+  // antei is a hair below 11.0: its text reads 11.00, but it keeps the title form.
+  const Counters c = with_placements({{1, {0, 3, 0, 2}}, {8, {17, 0, 0, 0}}});
+  EXPECT_EQ(overall::stable_rank_text(c, 1), "天鳳.00");
+}
+
+TEST(OpponentsRank, TitleOrDanNumber) {
+  struct Case {
+    std::int64_t sum_dan;
+    std::int64_t games;
+    int opponents;
+    const char* text;
+  };
+  const Case cases[] = {
+      {4641, 100, 3, "六段.47"},  // 15.47
+      {57, 2, 3, "１級.50"},      // 9.5
+      {639, 10, 3, "12段.30"},    // 21.3
+      {0, 5, 2, "新人.00"},
+      {40, 1, 2, "天鳳.00"},
+  };
+  for (const Case& c : cases) {
+    Counters counters;
+    counters.sum_dan = c.sum_dan;
+    counters.sum_game_cnt = c.games;
+    EXPECT_EQ(overall::opponents_rank_text(counters, c.opponents), c.text);
+  }
+}
+
+}  // namespace
