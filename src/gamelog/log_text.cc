@@ -54,10 +54,15 @@ LogReader::LogReader() : decompressor_(libdeflate_alloc_decompressor()) {}
 LogReader::~LogReader() = default;
 
 ReadStatus LogReader::read_file(const std::filesystem::path& path) {
+  if (!load_file(path)) return ReadStatus::unreadable;
+  return decode_loaded();
+}
+
+bool LogReader::load_file(const std::filesystem::path& path) {
   text_ = {};
-  const File file = open_for_reading(path);
-  if (!file) return ReadStatus::unreadable;
   file_bytes_.set_size(0);
+  const File file = open_for_reading(path);
+  if (!file) return false;
   for (;;) {
     const std::size_t size = file_bytes_.size();
     if (file_bytes_.capacity() - size < READ_CHUNK) {
@@ -68,12 +73,9 @@ ReadStatus LogReader::read_file(const std::filesystem::path& path) {
     file_bytes_.set_size(size + got);
     if (got == 0) break;
     // A plain text above the cap is refused without reading the rest.
-    if (file_bytes_.size() > MAX_TEXT_BYTES && !starts_with_gzip_magic(file_bytes_.view())) {
-      return ReadStatus::too_large;
-    }
+    if (file_bytes_.size() > MAX_TEXT_BYTES && !starts_with_gzip_magic(file_bytes_.view())) break;
   }
-  if (std::ferror(file.get())) return ReadStatus::unreadable;
-  return read_bytes(file_bytes_.view());
+  return !std::ferror(file.get());
 }
 
 ReadStatus LogReader::read_bytes(std::string_view file_bytes) {

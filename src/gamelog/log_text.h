@@ -40,6 +40,13 @@ class LogReader {
   ReadStatus read_file(const std::filesystem::path& path);
   ReadStatus read_bytes(std::string_view file_bytes);
 
+  // The two halves of read_file, for callers that look at the file's size
+  // before its text: the bytes of the file (false when it cannot be opened or
+  // read), then their text.
+  bool load_file(const std::filesystem::path& path);
+  std::size_t loaded_size() const { return file_bytes_.size(); }
+  ReadStatus decode_loaded() { return read_bytes(file_bytes_.view()); }
+
   // The text of the last successful read; valid until the next read.
   std::string_view text() const { return text_; }
 

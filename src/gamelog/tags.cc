@@ -4,27 +4,40 @@
 
 namespace gamelog {
 
-bool TagScanner::next(std::string_view& tag) {
+bool TagScanner::next(Tag& tag) {
   const char* const begin = text_.data();
   const std::size_t size = text_.size();
   while (pos_ < size) {
-    const void* lt = std::memchr(begin + pos_, '<', size - pos_);
-    if (lt == nullptr) break;
-    const std::size_t start = static_cast<const char*>(lt) - begin;
-    // The earliest "/>" that leaves at least one character after the "<". The
-    // one found for an earlier "<" still serves while it lies far enough on,
-    // which keeps texts of many lines without "/>" linear.
-    if (close_ == std::string_view::npos || close_ < start + 2) close_ = text_.find("/>", start + 2);
-    const std::size_t close = close_;
-    if (close == std::string_view::npos) break;  // no tag can end anywhere later
-    const void* feed = std::memchr(begin + start + 1, '\n', close - start - 1);
-    if (feed == nullptr) {
-      tag = text_.substr(start, close + 2 - start);
-      pos_ = close + 2;
-      return true;
+    std::size_t start = pos_;
+    if (begin[start] != '<') {
+      const void* lt = std::memchr(begin + start, '<', size - start);
+      if (lt == nullptr) break;
+      start = static_cast<std::size_t>(static_cast<const char*>(lt) - begin);
     }
-    // No tag starts before this line feed: every "<" there meets it before any "/>".
-    pos_ = static_cast<const char*>(feed) - begin + 1;
+    // From the "<" on, the first line feed or "/>" decides. A "/>" needs one
+    // character between it and the "<"; a line feed first means that no tag
+    // starts anywhere before it, since every "<" there meets it too.
+    bool single_element = true;
+    std::size_t p = start + 1;
+    for (; p < size; ++p) {
+      const char c = begin[p];
+      if (c == '>') {
+        if (begin[p - 1] == '/' && p >= start + 3) break;
+      } else if (c == '\n') {
+        break;
+      } else if (c == '<') {
+        single_element = false;
+      }
+    }
+    if (p >= size) break;  // no "/>" anywhere later: no tag can end
+    if (begin[p] == '\n') {
+      pos_ = p + 1;
+      continue;
+    }
+    tag.text = text_.substr(start, p + 1 - start);
+    tag.single_element = single_element;
+    pos_ = p + 1;
+    return true;
   }
   pos_ = size;
   return false;

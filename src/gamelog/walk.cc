@@ -13,6 +13,13 @@ namespace {
 // Files per thread below which starting threads costs more than it brings.
 constexpr std::size_t MIN_FILES_PER_THREAD = 8;
 
+// For a file that could not be read: only a size of 0 known for certain makes it empty.
+bool is_empty_file(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return !error && size == 0;
+}
+
 bool passes_player_filter(std::int32_t lobby_type, std::int64_t players) {
   if (is_sanma(lobby_type)) return players != 1;
   return players != 2;
@@ -39,16 +46,17 @@ bool passes_length_filter(std::int32_t lobby_type, std::int64_t length) {
 Prelude read_and_filter(const std::string& path_text, const Filters& filters, LogReader& reader) {
   Prelude prelude;
   const std::filesystem::path path = text_to_path(path_text);
-  std::error_code size_error;
-  // A file whose size cannot be taken is not known to be empty; reading it will tell.
-  if (std::filesystem::file_size(path, size_error) == 0 && !size_error) return prelude;
+  // The file is read before its path is looked at, but what comes of it keeps
+  // the order of the steps: an empty file first, then the seat, then the text.
+  const bool loaded = reader.load_file(path);
+  if (loaded ? reader.loaded_size() == 0 : is_empty_file(path)) return prelude;
 
   const std::optional<int> seat = seat_from_path(path_text);
   if (!seat) {
     prelude.fate = FileFate::no_seat;
     return prelude;
   }
-  if (reader.read_file(path) != ReadStatus::ok) {
+  if (!loaded || reader.decode_loaded() != ReadStatus::ok) {
     prelude.fate = FileFate::unreadable;
     return prelude;
   }

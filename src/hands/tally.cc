@@ -27,12 +27,14 @@ class GameTally {
       : game_(game), result_(result), c_(result.counters) {}
 
   void run() {
-    gamelog::for_each_tag(game_.log_text, [this](std::string_view tag) { take(tag); });
+    gamelog::for_each_tag(game_.log_text, [this](const gamelog::Tag& tag) {
+      if (tag.has_element(gamelog::RE_AGARI)) take(tag.text);
+    });
   }
 
  private:
+  // A win: the player's own counts.
   void take(std::string_view tag) {
-    if (!gamelog::contains(tag, gamelog::RE_AGARI)) return;
     if (!gamelog::contains(tag, gamelog::RE_WHO[static_cast<std::size_t>(game_.whoami)])) return;
     ++c_.sum_agari_cnt;
 
@@ -48,15 +50,15 @@ class GameTally {
     if (*ten3 == YAKUMAN_LIMIT) {
       ++c_.sum_agari_rank5;
       Groups<1> yakuman;
-      if (gamelog::search(gamelog::RE_YAKUMAN, tag, yakuman)) {
+      if (gamelog::search(gamelog::RE_YAKUMAN, tag, yakuman) &&
+          gamelog::is_valid_list(yakuman[0])) {
         // A declared yakuman: every listed code counts, and nothing more of the win.
-        if (!gamelog::is_valid_list(yakuman[0])) return error(ErrorCode::E4_3);
         gamelog::for_each_list_item(yakuman[0], [this](std::size_t, std::int32_t code) {
           ++c_.sum_agari_yaku[code];
         });
         return;
       }
-      // A counted yakuman goes on like any other win.
+      // A counted yakuman (a damaged yakuman list counts as none) goes on like any other win.
       ++c_.sum_agari_yaku[COUNTED_YAKUMAN];
     }
 

@@ -65,7 +65,7 @@ class GameScan {
 
   void run() {
     if (!read_header()) return;
-    gamelog::for_each_tag(game_.log_text, [this](std::string_view tag) { take(tag); });
+    gamelog::for_each_tag(game_.log_text, [this](const gamelog::Tag& tag) { take(tag); });
     result_.counted = true;
   }
 
@@ -130,19 +130,19 @@ class GameScan {
   void error(ErrorCode code) { result_.errors.push_back(code); }
 
   // B. The rules in their order; the first whose marker the tag holds applies.
-  void take(std::string_view tag) {
-    if (contains(tag, gamelog::RE_INIT)) return round_start(tag);
-    if (contains(tag, game_.markers.tsumo_text())) {
+  void take(const gamelog::Tag& tag) {
+    if (tag.has_element(gamelog::RE_INIT)) return round_start(tag.text);
+    if (tag.has_element(game_.markers.tsumo_text())) {
       ++jun_;
       return;
     }
-    if (contains(tag, gamelog::RE_N)) return call(tag);
-    if (contains(tag, gamelog::RE_REACH)) return riichi(tag);
-    if (contains(tag, gamelog::RE_AGARI)) {
+    if (tag.has_element(gamelog::RE_N)) return call(tag.text);
+    if (tag.has_element(gamelog::RE_REACH)) return riichi(tag.text);
+    if (tag.has_element(gamelog::RE_AGARI)) {
       // Only a win that ran to its end goes on to the drawn-round rule.
-      if (!win(tag)) return;
+      if (!win(tag.text)) return;
     }
-    if (contains(tag, gamelog::RE_RYUUKYOKU)) drawn_round(tag);
+    if (tag.has_element(gamelog::RE_RYUUKYOKU)) drawn_round(tag.text);
   }
 
   // B1.

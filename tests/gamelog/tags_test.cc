@@ -11,7 +11,11 @@ namespace {
 
 std::vector<std::string> scan_tags(std::string_view text) {
   std::vector<std::string> tags;
-  gamelog::for_each_tag(text, [&](std::string_view tag) { tags.emplace_back(tag); });
+  gamelog::for_each_tag(text, [&](const gamelog::Tag& tag) {
+    // A one-element tag holds no "<" but its first.
+    EXPECT_EQ(tag.single_element, tag.text.find('<', 1) == std::string_view::npos);
+    tags.emplace_back(tag.text);
+  });
   return tags;
 }
 

@@ -105,7 +105,8 @@ TEST(WinningHandTally, ErrorsKeepWhatWasCounted) {
       {win(0, "30,1000,0", ""), ErrorCode::E4_3, 0, {}},
       {win(0, "30,1000,0", R"(yaku="1,1,")"), ErrorCode::E4_3, 0, {}},
       {win(0, "30,32000,5", ""), ErrorCode::E4_3, 1, {{99, 1}}},
-      {win(0, "30,32000,5", R"(yakuman="39,,40")"), ErrorCode::E4_3, 1, {}},
+      // A damaged yakuman list counts as none: the win is taken for a counted yakuman.
+      {win(0, "30,32000,5", R"(yakuman="39,,40")"), ErrorCode::E4_3, 1, {{99, 1}}},
   };
   for (const Case& c : cases) {
     const GameResult result = tally(c.tag + win(0, "30,1000,0", R"(yaku="8,1")"));
