@@ -1,0 +1,30 @@
+// Text that crosses into the operating system: file contents in the system's
+// default encoding, environment values and line ends. Inside the program all
+// text is UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+#ifdef _WIN32
+inline constexpr std::string_view LINE_END = "\r\n";
+#else
+inline constexpr std::string_view LINE_END = "\n";
+#endif
+
+// File bytes in the system's encoding (UTF-8 where there is no other, or
+// when the bytes begin with the UTF-8 byte order mark, which is dropped) as
+// UTF-8. Bytes that do not decode are replaced, by U+FFFD for UTF-8.
+std::string decode_system_text(std::string_view bytes);
+
+// UTF-8 text as bytes in the system's encoding, or nothing when the encoding
+// cannot represent every character of it.
+std::optional<std::string> encode_system_text(std::string_view text);
+
+// The value of an environment variable as UTF-8, or nothing when it is not set.
+std::optional<std::string> environment_variable(std::string_view name);
+
+}  // namespace settings

@@ -1,0 +1,71 @@
+#include "settings/settings.h"
+
+#include <array>
+#include <utility>
+
+#include "settings/platform_text.h"
+#include "settings/text_file.h"
+
+namespace settings {
+namespace {
+
+std::optional<std::string> write_settings_file(const std::filesystem::path& file,
+                                               const IniDocument& document) {
+  if (const std::optional<std::string> reason = unwritable_reason(document)) {
+    return "the settings cannot be written so that they read back the same: " + *reason;
+  }
+  const std::optional<std::string> bytes = encode_system_text(format_ini(document, LINE_END));
+  if (!bytes) return "the settings hold characters that the system's text encoding lacks";
+  return replace_file(file, *bytes);
+}
+
+}  // namespace
+
+Settings::Settings(std::filesystem::path file, IniDocument document)
+    : file_(std::move(file)), document_(std::move(document)) {}
+
+Settings Settings::load(std::filesystem::path file) {
+  const std::optional<std::string> bytes = read_text_file(file, MAX_SETTINGS_FILE_BYTES);
+  IniDocument document = bytes ? parse_ini(decode_system_text(*bytes)) : IniDocument();
+  return Settings(std::move(file), std::move(document));
+}
+
+std::optional<std::string> Settings::stored(std::string_view key) const {
+  return document_.value(CONFIG_SEC, key);
+}
+
+SaveResult Settings::save(const WindowValues& values) {
+  // In the order in which missing keys are added.
+  const std::array<std::pair<std::string_view, std::string>, 5> texts{{
+      {CONFIG_KEY1, values.folder},
+      {CONFIG_KEY2, values.room.decimal()},
+      {CONFIG_KEY3, values.length.decimal()},
+      {CONFIG_KEY4, values.players.decimal()},
+      {CONFIG_KEY5, values.recent},
+  }};
+  // Changes go to a copy that replaces the settings only once the file holds it.
+  IniDocument changed = document_;
+  bool config_set_flg = false;
+  for (const auto& [key, text] : texts) {
+    if (changed.set(CONFIG_SEC, key, text)) config_set_flg = true;
+  }
+  if (!config_set_flg) return {SaveOutcome::unchanged, {}};
+  if (std::optional<std::string> problem = write_settings_file(file_, changed)) {
+    return {SaveOutcome::failed, std::move(*problem)};
+  }
+  document_ = std::move(changed);
+  return {SaveOutcome::written, {}};
+}
+
+WindowValues initial_window_values(const Settings& settings, const EnvironmentLookup& environment) {
+  std::optional<std::string> folder = settings.stored(CONFIG_KEY1);
+  return WindowValues{
+      .folder = folder ? std::move(*folder) : default_folder(environment),
+      .room = IntegerValue::from_stored(settings.stored(CONFIG_KEY2), DEFAULT_ROOM),
+      .length = IntegerValue::from_stored(settings.stored(CONFIG_KEY3), DEFAULT_LENGTH),
+      .players = IntegerValue::from_stored(settings.stored(CONFIG_KEY4), DEFAULT_PLAYERS),
+      .recent = settings.stored(CONFIG_KEY5).value_or(std::string(DEFAULT_RECENT)),
+  };
+}
+
+}  // namespace settings

@@ -1,0 +1,69 @@
+// The settings file: five of the main window's values kept from one use of
+// the program to the next, in the section "SETTINGS" of "haineria.ini" in the
+// working folder. Other sections and keys of the file are carried along.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/ini_document.h"
+#include "settings/window_values.h"
+
+namespace settings {
+
+inline constexpr std::string_view CONFIG_FILE = "haineria.ini";
+inline constexpr std::string_view CONFIG_SEC = "SETTINGS";
+inline constexpr std::string_view CONFIG_KEY1 = "dir";
+inline constexpr std::string_view CONFIG_KEY2 = "lobby_type";
+inline constexpr std::string_view CONFIG_KEY3 = "nan";
+inline constexpr std::string_view CONFIG_KEY4 = "sanma";
+inline constexpr std::string_view CONFIG_KEY5 = "recent";
+
+// The program writes a few hundred bytes; of a larger file only the complete
+// lines within this many bytes are read.
+inline constexpr std::size_t MAX_SETTINGS_FILE_BYTES = std::size_t{4} << 20;
+
+enum class SaveOutcome {
+  unchanged,  // every value equals the stored one: the file is not touched
+  written,
+  failed,  // the file is as it was, and the settings too
+};
+
+struct SaveResult {
+  SaveOutcome outcome;
+  std::string problem;  // why it failed
+};
+
+// The settings of the process: loaded once, changed only by saves that reach
+// the file, so that they always match what the file holds or held at start.
+class Settings {
+ public:
+  // Never fails. A missing file, one that cannot be read or holds no text,
+  // gives no settings; a damaged one gives what can be read of it.
+  static Settings load(std::filesystem::path file);
+
+  // The stored text of a key of the section "SETTINGS".
+  std::optional<std::string> stored(std::string_view key) const;
+
+  const IniDocument& document() const { return document_; }
+
+  // Stores the five values (`recent` already normalised) and writes the file
+  // when any of them differs from what is stored. The file is replaced whole
+  // or not at all; after a failure a later save tries again.
+  SaveResult save(const WindowValues& values);
+
+ private:
+  Settings(std::filesystem::path file, IniDocument document);
+
+  std::filesystem::path file_;
+  IniDocument document_;
+};
+
+// The window's values at start: each stored value, or its default when it is
+// missing (or, for a filter, not an integer).
+WindowValues initial_window_values(const Settings& settings, const EnvironmentLookup& environment);
+
+}  // namespace settings

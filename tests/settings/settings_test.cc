@@ -1,0 +1,377 @@
+#include "settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/platform_text.h"
+#include "settings_test_helpers.h"
+
+namespace settings {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+constexpr std::string_view DEFAULT_FOLDER = "C:\\Users\\player/Documents/My Tenhou/log";
+
+// The text with each "\n" as the platform's line end, as the program writes it.
+std::string platform_lines(std::string_view text) {
+  std::string lines;
+  for (const char c : text) {
+    if (c == '\n') {
+      lines += LINE_END;
+    } else {
+      lines += c;
+    }
+  }
+  return lines;
+}
+
+IntegerValue integer(std::string_view text) {
+  return IntegerValue::from_text(text).value();
+}
+
+// A fresh folder per test holding the settings file.
+class SettingsFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    folder_ = fs::temp_directory_path() /
+              ("haineria_settings_" + name + "_" +
+               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(folder_);
+    file_ = folder_ / CONFIG_FILE;
+  }
+
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(folder_, ignored);
+  }
+
+  void write_file(std::string_view bytes) const {
+    std::ofstream out(file_, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  std::string read_file() const {
+    std::ifstream in(file_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // Names in the folder: a leftover temporary file shows up here.
+  std::vector<std::string> folder_names() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  Settings load() const { return Settings::load(file_); }
+
+  WindowValues start_values(const Settings& settings) const {
+    return initial_window_values(settings, environment_);
+  }
+
+  fs::path folder_;
+  fs::path file_;
+  EnvironmentLookup environment_ =
+      fake_environment({{"HOMEDRIVE", "C:"}, {"HOMEPATH", "\\Users\\player"}});
+};
+
+TEST_F(SettingsFile, FirstSaveOfTheDefaultsWritesSixLinesAndAnEmptySeventh) {
+  Settings settings = load();
+  const WindowValues values = start_values(settings);
+  EXPECT_EQ(values.folder, DEFAULT_FOLDER);
+
+  EXPECT_EQ(settings.save(values).outcome, SaveOutcome::written);
+  EXPECT_EQ(read_file(), platform_lines("[SETTINGS]\n"
+                                        "dir = C:\\Users\\player/Documents/My Tenhou/log\n"
+                                        "lobby_type = 0\n"
+                                        "nan = 0\n"
+                                        "sanma = 1\n"
+                                        "recent = 0\n"
+                                        "\n"));
+  EXPECT_EQ(folder_names(), std::vector<std::string>{std::string(CONFIG_FILE)});
+}
+
+TEST_F(SettingsFile, SaveWithoutChangeLeavesTheFileUntouched) {
+  Settings settings = load();
+  const WindowValues values = start_values(settings);
+  ASSERT_EQ(settings.save(values).outcome, SaveOutcome::written);
+  fs::remove(file_);
+  EXPECT_EQ(settings.save(values).outcome, SaveOutcome::unchanged);
+  EXPECT_FALSE(fs::exists(file_));
+}
+
+TEST_F(SettingsFile, ValuesReadAtStartSaveWithoutChange) {
+  write_file("[SETTINGS]\ndir = D:/logs\nlobby_type = 7\nnan = 2\nsanma = 3\nrecent = 15\n");
+  Settings settings = load();
+  EXPECT_EQ(settings.save(start_values(settings)).outcome, SaveOutcome::unchanged);
+}
+
+struct StartCase {
+  std::string_view name;
+  std::string_view file;
+  WindowValues expected;
+
+  friend std::ostream& operator<<(std::ostream& out, const StartCase& c) { return out << c.name; }
+};
+
+class StartValues : public SettingsFile, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartValues, AreTheStoredTextsElseTheDefaults) {
+  write_file(GetParam().file);
+  EXPECT_EQ(start_values(load()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, StartValues,
+    testing::Values(
+        StartCase{"EmptyFile", "", {std::string(DEFAULT_FOLDER)}},
+        StartCase{"DirOnly", "[SETTINGS]\ndir = D:/logs\n", {"D:/logs"}},
+        StartCase{"DirInCapitals", "[SETTINGS]\nDIR = D:/logs\n", {"D:/logs"}},
+        StartCase{"LowerCaseSection", "[settings]\ndir = D:/logs\n", {std::string(DEFAULT_FOLDER)}},
+        StartCase{"EmptyDir", "[SETTINGS]\ndir =\n", {""}},
+        StartCase{"RoomAndPlayersOutsideTheButtons",
+                  "[SETTINGS]\nlobby_type = 7\nsanma = 3\n",
+                  {std::string(DEFAULT_FOLDER), integer("7"), IntegerValue(0), integer("3")}},
+        StartCase{"NegativeRoom",
+                  "[SETTINGS]\nlobby_type = -1\n",
+                  {std::string(DEFAULT_FOLDER), integer("-1")}},
+        StartCase{"FiltersThatAreNoIntegers",
+                  "[SETTINGS]\nlobby_type = one\nnan = 1.5\nsanma =\n",
+                  {std::string(DEFAULT_FOLDER)}},
+        StartCase{"RecentKeptAsTyped",
+                  "[SETTINGS]\nrecent = 007\n",
+                  {std::string(DEFAULT_FOLDER), IntegerValue(0), IntegerValue(0), IntegerValue(1),
+                   "007"}}),
+    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+struct RewriteCase {
+  std::string_view name;
+  std::string_view before;
+  std::function<void(WindowValues&)> change;
+  std::string_view after;
+
+  friend std::ostream& operator<<(std::ostream& out, const RewriteCase& c) { return out << c.name; }
+};
+
+class Rewrite : public SettingsFile, public testing::WithParamInterface<RewriteCase> {};
+
+TEST_P(Rewrite, WritesTheWholeSettingsInTheirOrder) {
+  write_file(GetParam().before);
+  Settings settings = load();
+  WindowValues values = start_values(settings);
+  GetParam().change(values);
+  EXPECT_EQ(settings.save(values).outcome, SaveOutcome::written);
+  EXPECT_EQ(read_file(), platform_lines(GetParam().after));
+}
+
+constexpr std::string_view STORED_D_LOGS =
+    "[SETTINGS]\ndir = D:/logs\nlobby_type = 0\nnan = 0\nsanma = 1\nrecent = 0\n\n";
+
+const auto NO_CHANGE = [](WindowValues&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, Rewrite,
+    testing::Values(
+        RewriteCase{"MissingKeysAddedBehindDir", "[SETTINGS]\ndir = D:/logs\n", NO_CHANGE,
+                    STORED_D_LOGS},
+        RewriteCase{"KeyInCapitalsWrittenInLowerCase", "[SETTINGS]\nDIR = D:/logs\n", NO_CHANGE,
+                    STORED_D_LOGS},
+        RewriteCase{
+            "OnlyLengthChanged", STORED_D_LOGS,
+            [](WindowValues& values) { values.length = IntegerValue(2); },
+            "[SETTINGS]\ndir = D:/logs\nlobby_type = 0\nnan = 2\nsanma = 1\nrecent = 0\n\n"},
+        RewriteCase{"LowerCaseSectionKeptAndSectionAddedBehind", "[settings]\ndir = D:/logs\n",
+                    NO_CHANGE,
+                    "[settings]\ndir = D:/logs\n\n"
+                    "[SETTINGS]\ndir = C:\\Users\\player/Documents/My Tenhou/log\n"
+                    "lobby_type = 0\nnan = 0\nsanma = 1\nrecent = 0\n\n"},
+        RewriteCase{"CommentsDroppedOtherKeysAndSectionsKept",
+                    "# mine\n[OTHER]\nx: 1\n[SETTINGS]\n; where the logs are\ndir = D:/logs\n"
+                    "extra = kept\nlobby_type = 2\nnan = 0\nsanma = 1\nrecent = 0\n",
+                    [](WindowValues& values) { values.recent = "30"; },
+                    "[OTHER]\nx = 1\n\n[SETTINGS]\ndir = D:/logs\nextra = kept\nlobby_type = 2\n"
+                    "nan = 0\nsanma = 1\nrecent = 30\n\n"},
+        RewriteCase{"IntegersWrittenInCanonicalDecimal",
+                    "[SETTINGS]\ndir = D:/logs\nlobby_type = 99999999999999999999\nnan = +2\n"
+                    "sanma = -0\nrecent = 0\n",
+                    NO_CHANGE,
+                    "[SETTINGS]\ndir = D:/logs\nlobby_type = 99999999999999999999\nnan = 2\n"
+                    "sanma = 0\nrecent = 0\n\n"},
+        RewriteCase{"FiltersThatAreNoIntegersWrittenAsDefaults",
+                    "[SETTINGS]\ndir = D:/logs\nlobby_type = one\nnan = 1.5\nsanma =\n"
+                    "recent = 0\n",
+                    NO_CHANGE, STORED_D_LOGS}),
+    [](const testing::TestParamInfo<RewriteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, EveryFolderTextReadsBackUnchanged) {
+  for (const std::string_view folder :
+       {"C:/100%/%%x%", "C:/%(dir)s", "D:/ログ/天鳳", "a\nb", "[x]", "#x", "x = y: z"}) {
+    if (!encode_system_text(folder)) continue;  // characters that this system cannot store
+    fs::remove(file_);
+    Settings settings = load();
+    WindowValues values = start_values(settings);
+    values.folder = folder;
+    ASSERT_EQ(settings.save(values).outcome, SaveOutcome::written) << folder;
+    Settings reloaded = load();
+    EXPECT_EQ(reloaded.stored(CONFIG_KEY1), folder);
+    EXPECT_EQ(reloaded.save(values).outcome, SaveOutcome::unchanged) << folder;
+  }
+}
+
+struct DamagedCase {
+  std::string_view name;
+  std::string bytes;
+  std::vector<IniSection> expected;
+
+  friend std::ostream& operator<<(std::ostream& out, const DamagedCase& c) { return out << c.name; }
+};
+
+class DamagedFile : public SettingsFile, public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFile, LoadsWhatCanBeRead) {
+  write_file(GetParam().bytes);
+  const Settings settings = load();
+  EXPECT_EQ(settings.document().sections(), GetParam().expected);
+}
+
+std::string enormous_file(std::string_view head, std::string_view beyond_the_cap) {
+  constexpr std::string_view FILLER = "filler = some text\n";
+  std::string bytes(head);
+  while (bytes.size() + FILLER.size() <= MAX_SETTINGS_FILE_BYTES) bytes += FILLER;
+  // A comment line fills up to the cap, so that the cap falls between two lines.
+  const std::size_t rest = MAX_SETTINGS_FILE_BYTES - bytes.size();
+  if (rest > 0) (bytes += std::string(rest - 1, '#')) += '\n';
+  return bytes + std::string(beyond_the_cap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NeverFails, DamagedFile,
+    testing::Values(
+        DamagedCase{"KeyBeforeAnySection",
+                    "dir = X\n[SETTINGS]\nnan = 2\n",
+                    {{"SETTINGS", {{"nan", "2"}}}}},
+        DamagedCase{"KeyAndSectionGivenTwice",
+                    "[SETTINGS]\ndir = A\nnan = 1\n[OTHER]\n[SETTINGS]\ndir = B\n",
+                    {{"SETTINGS", {{"dir", "B"}, {"nan", "1"}}}, {"OTHER", {}}}},
+#ifndef _WIN32
+        DamagedCase{"UndecodableBytesReplaced",
+                    "[SETTINGS]\ndir = D:/\xFF\xFE\xE3\x81log\n",
+                    {{"SETTINGS", {{"dir", "D:/\uFFFD\uFFFD\uFFFDlog"}}}}},
+#endif
+        DamagedCase{"ByteOrderMarkDropped",
+                    "\xEF\xBB\xBF[SETTINGS]\ndir = A\n",
+                    {{"SETTINGS", {{"dir", "A"}}}}},
+        DamagedCase{"BinaryFileReadAsNothing", "\x1F\x8B\x08\x00\x00\n[SETTINGS]\ndir = A\n"s, {}},
+        DamagedCase{"EnormousFileReadToTheLastWholeLineWithinTheCap",
+                    enormous_file("[SETTINGS]\ndir = A\n", "nan = 2\n"),
+                    {{"SETTINGS", {{"dir", "A"}, {"filler", "some text"}}}}},
+        DamagedCase{
+            "EnormousLineCutOff",
+            "[SETTINGS]\ndir = A\nnan = " + std::string(MAX_SETTINGS_FILE_BYTES, '2') + "\n",
+            {{"SETTINGS", {{"dir", "A"}}}}}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, FileThatCannotBeReadLoadsNothing) {
+  write_file(STORED_D_LOGS);
+  fs::permissions(file_, fs::perms::none);
+  if (std::ifstream(file_)) GTEST_SKIP() << "file permissions do not bind this user";
+  EXPECT_TRUE(load().document().sections().empty());
+}
+
+TEST_F(SettingsFile, FolderInPlaceOfTheFileIsNeitherReadNorReplaced) {
+  fs::create_directory(file_);
+  std::ofstream(file_ / "inside") << "kept";
+  Settings settings = load();
+  EXPECT_TRUE(settings.document().sections().empty());
+
+  const WindowValues values = start_values(settings);
+  const SaveResult result = settings.save(values);
+  EXPECT_EQ(result.outcome, SaveOutcome::failed);
+  EXPECT_FALSE(result.problem.empty());
+  EXPECT_TRUE(fs::is_regular_file(file_ / "inside"));
+  EXPECT_EQ(folder_names(), std::vector<std::string>{std::string(CONFIG_FILE)});
+
+  // The failed save stored nothing, so the same values are saved once the file can be written.
+  EXPECT_EQ(settings.stored(CONFIG_KEY1), std::nullopt);
+  fs::remove_all(file_);
+  EXPECT_EQ(settings.save(values).outcome, SaveOutcome::written);
+  EXPECT_EQ(load().stored(CONFIG_KEY1), DEFAULT_FOLDER);
+}
+
+TEST_F(SettingsFile, MissingFolderIsAFailedSave) {
+  Settings settings = Settings::load(folder_ / "missing" / CONFIG_FILE);
+  EXPECT_EQ(settings.save(start_values(settings)).outcome, SaveOutcome::failed);
+  EXPECT_FALSE(fs::exists(folder_ / "missing"));
+}
+
+TEST_F(SettingsFile, FolderThatCannotBeWrittenLeavesTheOldFileWhole) {
+  write_file(STORED_D_LOGS);
+  Settings settings = load();
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  if (std::ofstream(folder_ / "probe")) GTEST_SKIP() << "folder permissions do not bind this user";
+
+  WindowValues values = start_values(settings);
+  values.length = IntegerValue(2);
+  EXPECT_EQ(settings.save(values).outcome, SaveOutcome::failed);
+  EXPECT_EQ(read_file(), STORED_D_LOGS);
+}
+
+TEST_F(SettingsFile, ValueThatWouldReadBackOtherwiseLeavesTheOldFileWhole) {
+  write_file(STORED_D_LOGS);
+  Settings settings = load();
+  for (const std::string_view folder : {"D:/a\n\nb", "D:/a\n b"}) {
+    WindowValues values = start_values(settings);
+    values.folder = folder;
+    values.length = IntegerValue(2);
+    const SaveResult result = settings.save(values);
+    EXPECT_EQ(result.outcome, SaveOutcome::failed) << '"' << folder << '"';
+    EXPECT_NE(result.problem.find("\"dir\""), std::string::npos) << result.problem;
+    EXPECT_EQ(read_file(), STORED_D_LOGS);
+  }
+  EXPECT_EQ(settings.stored(CONFIG_KEY1), "D:/logs");
+}
+
+TEST_F(SettingsFile, FolderOfBlanksIsSavedLikeAnyFolder) {
+  write_file(STORED_D_LOGS);
+  Settings settings = load();
+  WindowValues values = start_values(settings);
+  values.folder = "   ";
+  EXPECT_EQ(settings.save(values).outcome, SaveOutcome::written);
+  EXPECT_EQ(read_file(), "[SETTINGS]\ndir =    \nlobby_type = 0\nnan = 0\nsanma = 1\nrecent = 0\n\n");
+  // Blanks around a value are dropped on reading: the next start finds an empty folder.
+  EXPECT_EQ(load().stored(CONFIG_KEY1), "");
+}
+
+TEST_F(SettingsFile, LinkedFileIsWrittenThroughTheLink) {
+  const fs::path linked = folder_ / "linked.ini";
+  std::ofstream(linked, std::ios::binary) << "[SETTINGS]\ndir = D:/logs\n";
+  std::error_code error;
+  fs::create_symlink(linked, file_, error);
+  if (error) GTEST_SKIP() << "no symbolic links here";
+
+  Settings settings = load();
+  ASSERT_EQ(settings.save(start_values(settings)).outcome, SaveOutcome::written);
+  EXPECT_TRUE(fs::is_symlink(file_));
+  EXPECT_EQ(read_file(), platform_lines(STORED_D_LOGS));
+}
+
+}  // namespace
+}  // namespace settings

@@ -1,0 +1,129 @@
+#include "settings/window_values.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings_test_helpers.h"
+
+namespace settings {
+namespace {
+
+constexpr std::int64_t INT64_MAXIMUM = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t INT64_MINIMUM = std::numeric_limits<std::int64_t>::min();
+
+struct RecentCase {
+  std::string_view typed;
+  std::string_view normalised;
+  std::int64_t limit;
+};
+
+TEST(Recent, NormalisesToAPlainDecimalNumber) {
+  const RecentCase cases[] = {
+      {"10", "10", 10},
+      {"007", "7", 7},
+      {"000", "0", 0},
+      {"0", "0", 0},
+      {"", "0", 0},
+      {" 10", "0", 0},
+      {"10 ", "0", 0},
+      {"-5", "0", 0},
+      {"+5", "0", 0},
+      {"1a", "0", 0},
+      {"1,000", "0", 0},
+      {"\xEF\xBC\x97", "0", 0},  // full-width 7
+      {"10\n", "0", 0},
+      {"9223372036854775807", "9223372036854775807", INT64_MAXIMUM},
+      {"99999999999999999999999", "99999999999999999999999", INT64_MAXIMUM},
+      {"00099999999999999999999999", "99999999999999999999999", INT64_MAXIMUM},
+  };
+  for (const RecentCase& c : cases) {
+    const std::string normalised = normalise_recent(c.typed);
+    EXPECT_EQ(normalised, c.normalised) << '"' << c.typed << '"';
+    EXPECT_EQ(normalise_recent(normalised), normalised) << '"' << c.typed << '"';
+    EXPECT_EQ(recent_limit(normalised), c.limit) << '"' << c.typed << '"';
+  }
+}
+
+struct IntegerCase {
+  std::string_view text;
+  std::optional<std::int64_t> value;  // nothing: not an integer
+  std::string_view decimal;
+};
+
+TEST(IntegerText, OptionalSignAndAsciiDigitsClampedTo64Bits) {
+  const IntegerCase cases[] = {
+      {"7", 7, "7"},
+      {"-1", -1, "-1"},
+      {"+3", 3, "3"},
+      {"007", 7, "7"},
+      {"-007", -7, "-7"},
+      {"-0", 0, "0"},
+      {"+000", 0, "0"},
+      {"9223372036854775807", INT64_MAXIMUM, "9223372036854775807"},
+      {"9223372036854775808", INT64_MAXIMUM, "9223372036854775808"},
+      {"-9223372036854775808", INT64_MINIMUM, "-9223372036854775808"},
+      {"-9223372036854775809", INT64_MINIMUM, "-9223372036854775809"},
+      {"0099999999999999999999999", INT64_MAXIMUM, "99999999999999999999999"},
+      {"abc", std::nullopt, ""},
+      {"", std::nullopt, ""},
+      {"+", std::nullopt, ""},
+      {"-", std::nullopt, ""},
+      {"+-1", std::nullopt, ""},
+      {" 7", std::nullopt, ""},
+      {"7 ", std::nullopt, ""},
+      {"1_000", std::nullopt, ""},
+      {"0x10", std::nullopt, ""},
+      {"\xEF\xBC\x97", std::nullopt, ""},
+  };
+  for (const IntegerCase& c : cases) {
+    EXPECT_EQ(parse_integer(c.text), c.value) << '"' << c.text << '"';
+    const std::optional<IntegerValue> value = IntegerValue::from_text(c.text);
+    ASSERT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text << '"';
+    if (!value) continue;
+    EXPECT_EQ(value->text(), c.text);
+    EXPECT_EQ(value->value(), *c.value) << '"' << c.text << '"';
+    EXPECT_EQ(value->decimal(), c.decimal) << '"' << c.text << '"';
+  }
+}
+
+TEST(IntegerText, StoredTextThatIsNoIntegerGivesTheDefault) {
+  EXPECT_EQ(IntegerValue::from_stored(std::nullopt, 1), IntegerValue(1));
+  EXPECT_EQ(IntegerValue::from_stored("abc", 1), IntegerValue(1));
+  EXPECT_EQ(IntegerValue::from_stored("", 0), IntegerValue(0));
+  EXPECT_EQ(IntegerValue::from_stored("-1", 0).value(), -1);
+  EXPECT_EQ(IntegerValue(INT64_MINIMUM).decimal(), "-9223372036854775808");
+}
+
+struct FolderCase {
+  std::string_view name;
+  std::map<std::string, std::string, std::less<>> variables;
+  std::string_view folder;
+};
+
+TEST(DefaultFolder, FromHomeDriveAndPathElseTheHomeFolder) {
+  const std::string home(HOME_VARIABLE);
+  const FolderCase cases[] = {
+      {"drive and path joined as they are",
+       {{"HOMEDRIVE", "C:"}, {"HOMEPATH", "\\Users\\player"}, {home, "/ignored"}},
+       "C:\\Users\\player/Documents/My Tenhou/log"},
+      {"no drive",
+       {{"HOMEPATH", "\\Users\\player"}, {home, "/home/p"}},
+       "/home/p/Documents/My Tenhou/log"},
+      {"no path", {{"HOMEDRIVE", "C:"}, {home, "/home/p"}}, "/home/p/Documents/My Tenhou/log"},
+      {"empty values are set",
+       {{"HOMEDRIVE", ""}, {"HOMEPATH", ""}, {home, "/home/p"}},
+       "/Documents/My Tenhou/log"},
+      {"nothing set", {}, "/Documents/My Tenhou/log"},
+  };
+  for (const FolderCase& c : cases) {
+    EXPECT_EQ(default_folder(fake_environment(c.variables)), c.folder) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace settings
