@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "gamelog/byte_search.h"
+
 namespace gamelog {
 
 bool TagScanner::next(Tag& tag) {
@@ -19,15 +21,12 @@ bool TagScanner::next(Tag& tag) {
     // starts anywhere before it, since every "<" there meets it too.
     bool single_element = true;
     std::size_t p = start + 1;
-    for (; p < size; ++p) {
+    for (;; ++p) {
+      p = find_tag_delimiter(text_, p);
+      if (p >= size) break;
       const char c = begin[p];
-      if (c == '>') {
-        if (begin[p - 1] == '/' && p >= start + 3) break;
-      } else if (c == '\n') {
-        break;
-      } else if (c == '<') {
-        single_element = false;
-      }
+      if (c == '\n' || (c == '>' && begin[p - 1] == '/' && p >= start + 3)) break;
+      if (c == '<') single_element = false;
     }
     if (p >= size) break;  // no "/>" anywhere later: no tag can end
     if (begin[p] == '\n') {

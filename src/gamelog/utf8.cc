@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "gamelog/byte_search.h"
+
 namespace gamelog {
 namespace {
 
@@ -45,6 +47,7 @@ bool is_ascii_block(const unsigned char* p) {
 }  // namespace
 
 bool is_valid_utf8(std::string_view text) {
+  if (is_ascii(text)) return true;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
   std::size_t i = 0;

@@ -1,0 +1,31 @@
+#include "gamelog/byte_search.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+// The fast searches give what a plain search gives, at every offset and near
+// the end of the text, where the 16-byte blocks stop.
+TEST(ByteSearch, AgreesWithPlainSearches) {
+  constexpr char ALPHABET[] = {'<', '>', '\n', '/', 'o', 'w', '=', '"', '\x80', 'a'};
+  std::mt19937 random(99);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(random() % 70, ' ');
+    for (char& c : text) c = ALPHABET[random() % sizeof ALPHABET];
+    const std::size_t from = text.empty() ? 0 : random() % (text.size() + 1);
+
+    const std::size_t delimiter = text.find_first_of("<>\n", from);
+    EXPECT_EQ(gamelog::find_tag_delimiter(text, from),
+              delimiter == std::string::npos ? text.size() : delimiter);
+    for (const char* needle : {"ow", "o=\"", "w", "<a>", "\"\""}) {
+      EXPECT_EQ(gamelog::find_literal(text, needle, from), text.find(needle, from))
+          << text << " / " << needle << " from " << from;
+    }
+    EXPECT_EQ(gamelog::is_ascii(text), text.find('\x80') == std::string::npos);
+  }
+}
+
+}  // namespace
