@@ -1,12 +1,6 @@
 #include "gamelog/byte_search.h"
 
-#include <bit>
 #include <cstring>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define HAINERIA_SSE2 1
-#endif
 
 namespace gamelog {
 namespace {
@@ -18,30 +12,7 @@ __m128i load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m
 unsigned mask_of(__m128i bytes) { return static_cast<unsigned>(_mm_movemask_epi8(bytes)); }
 #endif
 
-bool is_tag_delimiter(char c) { return c == '>' || c == '\n' || c == '<'; }
-
 }  // namespace
-
-std::size_t find_tag_delimiter(std::string_view text, std::size_t from) {
-  const char* const data = text.data();
-  const std::size_t size = text.size();
-  std::size_t p = from;
-#ifdef HAINERIA_SSE2
-  const __m128i gt = _mm_set1_epi8('>');
-  const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i lt = _mm_set1_epi8('<');
-  for (; p + BLOCK <= size; p += BLOCK) {
-    const __m128i bytes = load(data + p);
-    const unsigned hits = mask_of(_mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, gt), _mm_cmpeq_epi8(bytes, lf)), _mm_cmpeq_epi8(bytes, lt)));
-    if (hits != 0) return p + static_cast<std::size_t>(std::countr_zero(hits));
-  }
-#endif
-  for (; p < size; ++p) {
-    if (is_tag_delimiter(data[p])) return p;
-  }
-  return size;
-}
 
 std::size_t find_literal(std::string_view text, std::string_view needle, std::size_t from) {
   const std::size_t size = text.size();

@@ -3,13 +3,41 @@
 // elsewhere, with the same results.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <string_view>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define HAINERIA_SSE2 1
+#endif
 
 namespace gamelog {
 
 // The first position from `from` on that holds '>', '\n' or '<', or the text's size.
-std::size_t find_tag_delimiter(std::string_view text, std::size_t from);
+// Inline: the tag scanner calls it for every tag.
+inline std::size_t find_tag_delimiter(std::string_view text, std::size_t from) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t p = from;
+#ifdef HAINERIA_SSE2
+  const __m128i gt = _mm_set1_epi8('>');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i lt = _mm_set1_epi8('<');
+  for (; p + 16 <= size; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+    const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, gt), _mm_cmpeq_epi8(bytes, lf)),
+        _mm_cmpeq_epi8(bytes, lt))));
+    if (hits != 0) return p + static_cast<std::size_t>(std::countr_zero(hits));
+  }
+#endif
+  for (; p < size; ++p) {
+    const char c = data[p];
+    if (c == '>' || c == '\n' || c == '<') return p;
+  }
+  return size;
+}
 
 // The first position from `from` on where `needle` begins, or npos.
 std::size_t find_literal(std::string_view text, std::string_view needle, std::size_t from = 0);

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
+
+#include "gamelog/byte_search.h"
 
 namespace gamelog {
 
@@ -20,7 +23,12 @@ struct Tag {
   // The substring test of a "<"-marker, answered from the start of a
   // one-element tag without searching it.
   bool has_element(std::string_view marker) const {
-    return single_element ? text.starts_with(marker) : text.find(marker) != std::string_view::npos;
+    return single_element ? begins_with(text, marker) : text.find(marker) != std::string_view::npos;
+  }
+
+  // A prefix test that compiles to a few compares for a constant prefix.
+  static bool begins_with(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && std::memcmp(text.data(), prefix.data(), prefix.size()) == 0;
   }
 };
 
@@ -36,6 +44,42 @@ class TagScanner {
   std::string_view text_;
   std::size_t pos_ = 0;
 };
+
+inline bool TagScanner::next(Tag& tag) {
+  const char* const begin = text_.data();
+  const std::size_t size = text_.size();
+  while (pos_ < size) {
+    std::size_t start = pos_;
+    if (begin[start] != '<') {
+      const void* lt = std::memchr(begin + start, '<', size - start);
+      if (lt == nullptr) break;
+      start = static_cast<std::size_t>(static_cast<const char*>(lt) - begin);
+    }
+    // From the "<" on, the first line feed or "/>" decides. A "/>" needs one
+    // character between it and the "<"; a line feed first means that no tag
+    // starts anywhere before it, since every "<" there meets it too.
+    bool single_element = true;
+    std::size_t p = start + 1;
+    for (;; ++p) {
+      p = find_tag_delimiter(text_, p);
+      if (p >= size) break;
+      const char c = begin[p];
+      if (c == '\n' || (c == '>' && begin[p - 1] == '/' && p >= start + 3)) break;
+      if (c == '<') single_element = false;
+    }
+    if (p >= size) break;  // no "/>" anywhere later: no tag can end
+    if (begin[p] == '\n') {
+      pos_ = p + 1;
+      continue;
+    }
+    tag.text = text_.substr(start, p + 1 - start);
+    tag.single_element = single_element;
+    pos_ = p + 1;
+    return true;
+  }
+  pos_ = size;
+  return false;
+}
 
 // Calls `visit(tag)` for every tag of `text`, in order.
 template <typename Visitor>

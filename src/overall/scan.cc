@@ -131,18 +131,47 @@ class GameScan {
 
   // B. The rules in their order; the first whose marker the tag holds applies.
   void take(const gamelog::Tag& tag) {
-    if (tag.has_element(gamelog::RE_INIT)) return round_start(tag.text);
-    if (tag.has_element(game_.markers.tsumo_text())) {
-      ++jun_;
-      return;
+    switch (rule_of(tag)) {
+      case Rule::round_start: return round_start(tag.text);
+      case Rule::tile_draw: ++jun_; return;
+      case Rule::call: return call(tag.text);
+      case Rule::riichi: return riichi(tag.text);
+      case Rule::win:
+        // Only a win that ran to its end goes on to the drawn-round rule.
+        if (win(tag.text) && tag.has_element(gamelog::RE_RYUUKYOKU)) drawn_round(tag.text);
+        return;
+      case Rule::drawn_round: return drawn_round(tag.text);
+      case Rule::none: return;
     }
-    if (tag.has_element(gamelog::RE_N)) return call(tag.text);
-    if (tag.has_element(gamelog::RE_REACH)) return riichi(tag.text);
-    if (tag.has_element(gamelog::RE_AGARI)) {
-      // Only a win that ran to its end goes on to the drawn-round rule.
-      if (!win(tag.text)) return;
+  }
+
+  enum class Rule { none, round_start, tile_draw, call, riichi, win, drawn_round };
+
+  Rule rule_of(const gamelog::Tag& tag) const {
+    const std::string_view draw = game_.markers.tsumo_text();
+    if (tag.single_element) {
+      // One element: a marker is in the tag only at its start, and the
+      // markers begin with different letters (REACH and RYUUKYOKU aside), so
+      // the element's first letter picks the only rule that can apply.
+      const std::string_view text = tag.text;
+      using gamelog::Tag;
+      switch (text.size() > 1 ? text[1] : '\0') {
+        case 'I': return Tag::begins_with(text, gamelog::RE_INIT) ? Rule::round_start : Rule::none;
+        case 'N': return Rule::call;
+        case 'R':
+          if (Tag::begins_with(text, gamelog::RE_REACH)) return Rule::riichi;
+          return Tag::begins_with(text, gamelog::RE_RYUUKYOKU) ? Rule::drawn_round : Rule::none;
+        case 'A': return Tag::begins_with(text, gamelog::RE_AGARI) ? Rule::win : Rule::none;
+        default: return text.size() > 1 && text[1] == draw[1] ? Rule::tile_draw : Rule::none;
+      }
     }
-    if (tag.has_element(gamelog::RE_RYUUKYOKU)) drawn_round(tag.text);
+    if (contains(tag.text, gamelog::RE_INIT)) return Rule::round_start;
+    if (contains(tag.text, draw)) return Rule::tile_draw;
+    if (contains(tag.text, gamelog::RE_N)) return Rule::call;
+    if (contains(tag.text, gamelog::RE_REACH)) return Rule::riichi;
+    if (contains(tag.text, gamelog::RE_AGARI)) return Rule::win;
+    if (contains(tag.text, gamelog::RE_RYUUKYOKU)) return Rule::drawn_round;
+    return Rule::none;
   }
 
   // B1.
