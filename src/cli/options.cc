@@ -1,0 +1,130 @@
+#include "cli/options.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "settings/window_values.h"
+
+namespace cli {
+
+const char* const USAGE =
+    "Usage: haineria-cli [options] FOLDER\n"
+    "\n"
+    "Reads every game log (.mjlog) under FOLDER and prints the player's statistics.\n"
+    "\n"
+    "Options:\n"
+    "  --method overall|hands  overall statistics (default) or winning hands\n"
+    "  --room N                0 every room (default), 1 鳳凰, 2 特上, 3 上級, 4 一般\n"
+    "  --length N              0 every length (default), 1 東南, 2 東風\n"
+    "  --players N             1 four players (default), 2 three players\n"
+    "  --recent N              only the N most recent games; 0 every game (default)\n"
+    "  --format text|json|csv  output format (default text)\n"
+    "  --error-log PATH        error log (default haineria_error.log in the working folder)\n"
+    "  --help                  show this help\n"
+    "  --version               show the version\n";
+
+namespace {
+
+template <typename T>
+using Choices = std::initializer_list<std::pair<std::string_view, T>>;
+const Choices<Method> METHODS = {{"overall", Method::overall}, {"hands", Method::hands}};
+const Choices<Format> FORMATS = {
+    {"text", Format::text}, {"json", Format::json}, {"csv", Format::csv}};
+
+struct Parser {
+  Parser(int count, const char* const* arguments) : argc(count), argv(arguments) {}
+
+  int argc;
+  const char* const* argv;
+  int index = 0;
+  Options options;
+  std::optional<UsageError> error;
+
+  // The value of option `name`, from "--name=value" or the next argument.
+  std::optional<std::string> value(std::string_view argument, std::string_view name) {
+    const std::size_t equals = argument.find('=');
+    if (equals != std::string_view::npos) return std::string(argument.substr(equals + 1));
+    if (index + 1 >= argc) {
+      error = UsageError{"option " + std::string(name) + " needs a value"};
+      return std::nullopt;
+    }
+    return std::string(argv[++index]);
+  }
+
+  void fail(std::string message) {
+    if (!error) error = UsageError{std::move(message)};
+  }
+
+  template <typename T>
+  T choice(const std::string& text, Choices<T> choices, std::string_view what,
+           std::string_view known) {
+    for (const auto& [choice_text, value] : choices) {
+      if (text == choice_text) return value;
+    }
+    fail("unknown " + std::string(what) + " '" + text + "' (" + std::string(known) + ")");
+    return choices.begin()->second;
+  }
+
+  std::int64_t integer(std::string_view name, const std::string& text) {
+    const std::optional<std::int64_t> parsed = settings::parse_integer(text);
+    if (!parsed) fail("option " + std::string(name) + " takes an integer, not '" + text + "'");
+    return parsed.value_or(0);
+  }
+};
+
+}  // namespace
+
+ParseResult parse_options(int argc, const char* const* argv) {
+  Parser p(argc, argv);
+  std::optional<std::string> folder;
+  bool options_ended = false;
+  for (p.index = 0; p.index < argc && !p.error; ++p.index) {
+    const std::string_view argument = argv[p.index];
+    if (options_ended || argument.size() < 2 || argument.substr(0, 2) != "--") {
+      if (folder) {
+        p.fail("more than one FOLDER given: '" + *folder + "' and '" + std::string(argument) + "'");
+      }
+      folder = std::string(argument);
+      continue;
+    }
+    const std::string_view name = argument.substr(0, argument.find('='));
+    if (argument == "--") {
+      options_ended = true;
+    } else if (argument == "--help") {
+      return ShowHelp{};
+    } else if (argument == "--version") {
+      return ShowVersion{};
+    } else if (name == "--method") {
+      if (const auto text = p.value(argument, name)) {
+        p.options.method = p.choice(*text, METHODS, "method", "overall or hands");
+      }
+    } else if (name == "--format") {
+      if (const auto text = p.value(argument, name)) {
+        p.options.format = p.choice(*text, FORMATS, "format", "text, json or csv");
+      }
+    } else if (name == "--room") {
+      if (const auto text = p.value(argument, name)) p.options.room = p.integer(name, *text);
+    } else if (name == "--length") {
+      if (const auto text = p.value(argument, name)) p.options.length = p.integer(name, *text);
+    } else if (name == "--players") {
+      if (const auto text = p.value(argument, name)) p.options.players = p.integer(name, *text);
+    } else if (name == "--recent") {
+      if (const auto text = p.value(argument, name)) {
+        p.options.recent = settings::recent_limit(settings::normalise_recent(*text));
+      }
+    } else if (name == "--error-log") {
+      if (const auto text = p.value(argument, name)) p.options.error_log = *text;
+    } else {
+      p.fail("unknown option '" + std::string(argument) + "'");
+    }
+  }
+  if (p.error) return *p.error;
+  if (!folder) return UsageError{"no FOLDER given"};
+  if (folder->empty()) return UsageError{"FOLDER is empty"};
+  p.options.folder = *folder;
+  return p.options;
+}
+
+}  // namespace cli

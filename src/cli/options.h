@@ -1,0 +1,37 @@
+// The command line of haineria-cli.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace cli {
+
+enum class Method { overall, hands };
+enum class Format { text, json, csv };
+
+struct Options {
+  Method method = Method::overall;
+  std::int64_t room = 0;
+  std::int64_t length = 0;
+  std::int64_t players = 1;
+  std::int64_t recent = 0;
+  Format format = Format::text;
+  std::string error_log = "haineria_error.log";
+  std::string folder;
+};
+
+struct ShowHelp {};
+struct ShowVersion {};
+struct UsageError {
+  std::string message;  // one line naming the problem
+};
+
+using ParseResult = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
+
+// Reads the arguments after the program name.
+ParseResult parse_options(int argc, const char* const* argv);
+
+extern const char* const USAGE;
+
+}  // namespace cli

@@ -1,0 +1,75 @@
+#include "cli/run.h"
+
+#include <cstdlib>
+#include <exception>
+#include <variant>
+
+#include "cli/options.h"
+#include "cli/output.h"
+#include "cli/progress.h"
+#include "gamelog/error_log.h"
+#include "gamelog/path_text.h"
+#include "gamelog/walk.h"
+#include "hands/hands.h"
+#include "overall/overall.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* VERSION = "haineria-cli 1.1";
+
+// Threads for reading ahead: HAINERIA_THREADS when set, else one per processor.
+unsigned threads_from_environment() {
+  const char* text = std::getenv("HAINERIA_THREADS");
+  if (text == nullptr) return 0;
+  const long value = std::strtol(text, nullptr, 10);
+  return value > 0 ? static_cast<unsigned>(value) : 0;
+}
+
+report::Report aggregate(const Options& options) {
+  // Opened for appending before the walk, so it exists even when nothing is written to it.
+  gamelog::ErrorLog error_log(gamelog::text_to_path(options.error_log));
+  ProgressLine progress;
+  const gamelog::RunContext context{
+      error_log,
+      {threads_from_environment(),
+       [&progress](std::size_t done, std::size_t total) { progress.update(done, total); }}};
+  if (options.method == Method::hands) {
+    return hands::main2(options.folder, options.room, options.length, options.players,
+                        options.recent, context);
+  }
+  return overall::main(options.folder, options.room, options.length, options.players,
+                       options.recent, context);
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const ParseResult parsed = parse_options(argc, argv);
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    err << "haineria-cli: " << error->message << "\nTry 'haineria-cli --help'.\n";
+    return 2;
+  }
+  if (std::holds_alternative<ShowHelp>(parsed)) {
+    out << USAGE;
+    return out.flush() ? 0 : 1;
+  }
+  if (std::holds_alternative<ShowVersion>(parsed)) {
+    out << VERSION << '\n';
+    return out.flush() ? 0 : 1;
+  }
+  const Options& options = std::get<Options>(parsed);
+  try {
+    write_report(out, aggregate(options), options.format);
+  } catch (const std::exception& failure) {
+    err << "haineria-cli: the report could not be produced: " << failure.what() << '\n';
+    return 1;
+  }
+  if (!out.flush()) {
+    err << "haineria-cli: the report could not be written to standard output\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,84 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using cli::Options;
+
+cli::ParseResult parse(std::vector<const char*> arguments) {
+  return cli::parse_options(static_cast<int>(arguments.size()), arguments.data());
+}
+
+Options options(std::vector<const char*> arguments) {
+  const cli::ParseResult result = parse(std::move(arguments));
+  if (const auto* error = std::get_if<cli::UsageError>(&result)) ADD_FAILURE() << error->message;
+  return std::get<Options>(result);
+}
+
+TEST(CliOptions, DefaultsAndEveryOption) {
+  const Options defaults = options({"logs"});
+  EXPECT_EQ(defaults.method, cli::Method::overall);
+  EXPECT_EQ(defaults.room, 0);
+  EXPECT_EQ(defaults.length, 0);
+  EXPECT_EQ(defaults.players, 1);
+  EXPECT_EQ(defaults.recent, 0);
+  EXPECT_EQ(defaults.format, cli::Format::text);
+  EXPECT_EQ(defaults.error_log, "haineria_error.log");
+  EXPECT_EQ(defaults.folder, "logs");
+
+  const Options all = options({"--method", "hands", "--room=-3", "--length", "+2", "--players",
+                               "3", "--recent", "007", "--format=csv", "--error-log", "e.log",
+                               "  my logs  "});
+  EXPECT_EQ(all.method, cli::Method::hands);
+  EXPECT_EQ(all.room, -3);
+  EXPECT_EQ(all.length, 2);
+  EXPECT_EQ(all.players, 3);
+  EXPECT_EQ(all.recent, 7);
+  EXPECT_EQ(all.format, cli::Format::csv);
+  EXPECT_EQ(all.error_log, "e.log");
+  EXPECT_EQ(all.folder, "  my logs  ");  // handed over exactly as typed
+}
+
+TEST(CliOptions, NumbersKeepTheirMeaningBeyondTheRange) {
+  EXPECT_EQ(options({"--room", "99999999999999999999", "d"}).room,
+            std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(options({"--players", "-99999999999999999999", "d"}).players,
+            std::numeric_limits<std::int64_t>::min());
+  // The recent-games limit is normalised like the window's field.
+  EXPECT_EQ(options({"--recent", "abc", "d"}).recent, 0);
+  EXPECT_EQ(options({"--recent", " 10", "d"}).recent, 0);
+  EXPECT_EQ(options({"--recent", "", "d"}).recent, 0);
+  EXPECT_EQ(options({"--recent", "99999999999999999999", "d"}).recent,
+            std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(options({"--", "--folder-with-dashes"}).folder, "--folder-with-dashes");
+}
+
+TEST(CliOptions, UsageErrorsNameTheProblem) {
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {{}, "no FOLDER"},
+      {{""}, "FOLDER is empty"},
+      {{"a", "b"}, "more than one FOLDER"},
+      {{"--room", "1.5", "d"}, "--room"},
+      {{"--length", "x", "d"}, "--length"},
+      {{"--players", "", "d"}, "--players"},
+      {{"--method", "all", "d"}, "method"},
+      {{"--format", "xml", "d"}, "format"},
+      {{"--colour", "d"}, "--colour"},
+      {{"d", "--room"}, "needs a value"},
+  };
+  for (const auto& [arguments, text] : cases) {
+    const cli::ParseResult result = parse(arguments);
+    ASSERT_TRUE(std::holds_alternative<cli::UsageError>(result)) << text;
+    EXPECT_NE(std::get<cli::UsageError>(result).message.find(text), std::string::npos)
+        << std::get<cli::UsageError>(result).message;
+  }
+  EXPECT_TRUE(std::holds_alternative<cli::ShowHelp>(parse({"--help"})));
+  EXPECT_TRUE(std::holds_alternative<cli::ShowVersion>(parse({"d", "--version"})));
+}
+
+}  // namespace

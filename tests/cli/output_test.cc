@@ -1,0 +1,68 @@
+#include "cli/output.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+report::Report sample() {
+  report::Report r{"hands", {}};
+  r.tables.push_back({1, {70, 60, 60}, {"役名", "回数", "割合"},
+                      {{"立直", {"     1", "33.33%"}, false}, {"a\"b\\c", {"     0", " 0.00%"}, true}}});
+  r.tables.push_back({4, {70, 60}, {"総合", ""}, {{"試合数", {"     3"}, false}}});
+  return r;
+}
+
+std::string written(void (*write)(std::ostream&, const report::Report&)) {
+  std::ostringstream out;
+  write(out, sample());
+  return out.str();
+}
+
+TEST(CliOutput, JsonCarriesEveryTextExactly) {
+  EXPECT_EQ(written(cli::write_json),
+            "{\n"
+            "  \"method\": \"hands\",\n"
+            "  \"tables\": [\n"
+            "    {\n"
+            "      \"column\": 1,\n"
+            "      \"widths\": [70, 60, 60],\n"
+            "      \"headings\": [\"役名\", \"回数\", \"割合\"],\n"
+            "      \"rows\": [\n"
+            "        {\"label\": \"立直\", \"values\": [\"     1\", \"33.33%\"], \"banded\": false},\n"
+            "        {\"label\": \"a\\\"b\\\\c\", \"values\": [\"     0\", \" 0.00%\"], \"banded\": true}\n"
+            "      ]\n"
+            "    },\n"
+            "    {\n"
+            "      \"column\": 4,\n"
+            "      \"widths\": [70, 60],\n"
+            "      \"headings\": [\"総合\", \"\"],\n"
+            "      \"rows\": [\n"
+            "        {\"label\": \"試合数\", \"values\": [\"     3\"], \"banded\": false}\n"
+            "      ]\n"
+            "    }\n"
+            "  ]\n"
+            "}\n");
+}
+
+TEST(CliOutput, CsvHasOneLinePerRowWithItsTable) {
+  EXPECT_EQ(written(cli::write_csv),
+            "\xEF\xBB\xBFtable,column,label,value,value2,banded\r\n"
+            "役名,1,立直,1,33.33%,false\r\n"
+            "役名,1,\"a\"\"b\\c\",0,0.00%,true\r\n"
+            "総合,4,試合数,3,,false\r\n");
+}
+
+TEST(CliOutput, TextAlignsLabelsByTheirWidthOnScreen) {
+  EXPECT_EQ(written(cli::write_text),
+            "[役名]\n"
+            "         回数    割合\n"
+            "立直        1  33.33%\n"
+            "a\"b\\c       0   0.00%\n"
+            "\n"
+            "[総合]\n"
+            "試合数       3\n");
+}
+
+}  // namespace
