@@ -44,14 +44,14 @@ class Search {
       const fs::path& entry_path = it->path();
       const std::string name = path_to_text(entry_path.filename());
       if (name.empty() || name.front() == '.') continue;
-      std::error_code status_error;
-      const fs::file_status status = it->status(status_error);  // links followed
-      if (status_error) continue;
-      std::string entry_text = folder_text + PATH_SEPARATOR + name;
-      if (fs::is_directory(status)) {
-        subfolders.emplace_back(entry_path, std::move(entry_text));
-      } else if (fs::is_regular_file(status) && has_log_extension(name)) {
-        out_.push_back(std::move(entry_text));
+      // The entry's type comes from the listing itself; only links need a
+      // look at what they lead to.
+      std::error_code type_error;
+      if (it->is_directory(type_error)) {
+        subfolders.emplace_back(entry_path, folder_text + PATH_SEPARATOR + name);
+      } else if (!type_error && has_log_extension(name) && it->is_regular_file(type_error) &&
+                 !type_error) {
+        out_.push_back(folder_text + PATH_SEPARATOR + name);
       }
     }
     for (const auto& [path, text] : subfolders) visit(path, text);

@@ -3,9 +3,9 @@
 #include <libdeflate.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
+#include "gamelog/file_bytes.h"
 #include "gamelog/utf8.h"
 
 namespace gamelog {
@@ -14,7 +14,6 @@ namespace {
 constexpr unsigned char GZIP_MAGIC0 = 0x1f;
 constexpr unsigned char GZIP_MAGIC1 = 0x8b;
 constexpr std::size_t MIN_OUTPUT_GUESS = 64 * 1024;
-constexpr std::size_t READ_CHUNK = 256 * 1024;
 
 bool starts_with_gzip_magic(std::string_view bytes) {
   return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == GZIP_MAGIC0 &&
@@ -29,19 +28,6 @@ std::size_t size_hint(std::string_view gzip_bytes) {
   const std::size_t isize = std::size_t{tail[0]} | std::size_t{tail[1]} << 8 |
                             std::size_t{tail[2]} << 16 | std::size_t{tail[3]} << 24;
   return std::clamp(isize, MIN_OUTPUT_GUESS, MAX_TEXT_BYTES + 1);
-}
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File open_for_reading(const std::filesystem::path& path) {
-#ifdef _WIN32
-  return File(_wfopen(path.c_str(), L"rb"));
-#else
-  return File(std::fopen(path.c_str(), "rb"));
-#endif
 }
 
 }  // namespace
@@ -60,26 +46,12 @@ ReadStatus LogReader::read_file(const std::filesystem::path& path) {
 
 bool LogReader::load_file(const std::filesystem::path& path) {
   text_ = {};
-  file_bytes_.set_size(0);
-  const File file = open_for_reading(path);
-  if (!file) return false;
-  for (;;) {
-    const std::size_t size = file_bytes_.size();
-    if (file_bytes_.capacity() - size < READ_CHUNK) {
-      file_bytes_.reserve(std::max(file_bytes_.capacity() * 2, size + READ_CHUNK));
-    }
-    const std::size_t got =
-        std::fread(file_bytes_.data() + size, 1, file_bytes_.capacity() - size, file.get());
-    file_bytes_.set_size(size + got);
-    if (got == 0) break;
-    // A plain text above the cap is refused without reading the rest.
-    if (file_bytes_.size() > MAX_TEXT_BYTES && !starts_with_gzip_magic(file_bytes_.view())) break;
-  }
-  return !std::ferror(file.get());
+  return read_file_bytes(path, MAX_FILE_BYTES, file_bytes_);
 }
 
 ReadStatus LogReader::read_bytes(std::string_view file_bytes) {
   text_ = {};
+  if (file_bytes.size() > MAX_FILE_BYTES) return ReadStatus::too_large;
   if (starts_with_gzip_magic(file_bytes)) {
     const ReadStatus status = decompress(file_bytes);
     if (status != ReadStatus::ok) return status;

@@ -15,6 +15,9 @@ namespace gamelog {
 // A log text above this size is not read: no real game comes near it, and the
 // cap bounds the memory that one damaged or hostile file can take.
 inline constexpr std::size_t MAX_TEXT_BYTES = std::size_t{16} * 1024 * 1024;
+// A file above this size is not read whole: its text would be above the cap,
+// compressed or not (stored deflate blocks add only a few bytes per 64 KiB).
+inline constexpr std::size_t MAX_FILE_BYTES = MAX_TEXT_BYTES + std::size_t{1024} * 1024;
 
 enum class ReadStatus {
   ok,

@@ -1,5 +1,6 @@
 #include "gamelog/records.h"
 
+#include "gamelog/byte_search.h"
 #include "gamelog/numbers.h"
 #include "gamelog/pattern_search.h"
 
@@ -19,7 +20,7 @@ std::optional<std::int32_t> find_lobby_type(std::string_view log_text) {
 }
 
 std::optional<std::int32_t> find_lobby(std::string_view log_text) {
-  if (contains(log_text, RE_LOBBY0)) return 0;
+  if (find_literal(log_text, RE_LOBBY0) != std::string_view::npos) return 0;
   Groups<1> groups;
   if (!search(RE_LOBBY, log_text, groups)) return std::nullopt;
   return to_int(groups[0]);
