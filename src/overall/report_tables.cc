@@ -250,11 +250,11 @@ report::Report build_report(const Counters& c, std::int64_t players) {
         return label.find("段位") != std::string_view::npos ? RJUST - 1 : RJUST;
       },
       summary_banded));
-  for (const TableSpec& spec : COUNTER_TABLES) {
+  for (const TableSpec& table : COUNTER_TABLES) {
     report::ResultMap rows;
-    for (const RowSpec& row : spec.rows) rows.set(row.label, {format_value(row, c)});
+    for (const RowSpec& row : table.rows) rows.set(row.label, {format_value(row, c)});
     result.tables.push_back(
-        report::make_table(layout(spec.title, spec.column), rows, same_width, spec.banded));
+        report::make_table(layout(table.title, table.column), rows, same_width, table.banded));
   }
   return result;
 }

@@ -1,0 +1,66 @@
+// The same options give the same bytes, on every run and every platform.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+
+#include "loggen/loggen.h"
+#include "loggen_test_support.h"
+
+namespace {
+
+std::uint64_t fnv1a(std::string_view text, std::uint64_t hash = 0xcbf29ce484222325ULL) {
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  return hash;
+}
+
+TEST(Determinism, AGameDependsOnlyOnSeedAndIndex) {
+  loggen::Options few;
+  few.seed = 99;
+  few.games = 3;
+  loggen::Options many = few;
+  many.games = 5000;
+  for (std::size_t index : {0u, 1u, 2u}) {
+    EXPECT_EQ(loggen::render_log(loggen::make_game(few, index)),
+              loggen::render_log(loggen::make_game(many, index)));
+  }
+  loggen::Options other_seed = few;
+  other_seed.seed = 100;
+  EXPECT_NE(loggen::render_log(loggen::make_game(few, 0)),
+            loggen::render_log(loggen::make_game(other_seed, 0)));
+  EXPECT_NE(loggen::render_log(loggen::make_game(few, 0)),
+            loggen::render_log(loggen::make_game(few, 1)));
+}
+
+// A digest of known output. It changes when the generator is changed on purpose (then update
+// it); a failure on one platform only means the output has come to depend on the platform.
+TEST(Determinism, KnownOutputDigest) {
+  loggen::Options options;
+  options.seed = 7;
+  std::uint64_t digest = 0xcbf29ce484222325ULL;
+  for (std::size_t index = 0; index < 20; ++index) {
+    const loggen::Game game = loggen::make_game(options, index);
+    digest = fnv1a(game.file_name, fnv1a(loggen::render_log(game), digest));
+  }
+  EXPECT_EQ(digest, 0x70468d978311fed9ULL) << std::hex << digest;
+}
+
+TEST(Determinism, TwoRunsWriteIdenticalFiles) {
+  loggen::Options options;
+  options.games = 24;
+  options.seed = 5;
+  options.plain_text_share = 0.3;
+  options.subfolders = 2;
+  const std::string first = loggen_test::fresh_temp_folder("determinism_a");
+  const std::string second = loggen_test::fresh_temp_folder("determinism_b");
+  const auto games = loggen::generate(options, first);
+  loggen::generate(options, second);
+  for (const loggen::Game& game : games) {
+    const auto relative = loggen::relative_path(game);
+    EXPECT_EQ(loggen_test::read_file((std::filesystem::path(first) / relative).string()),
+              loggen_test::read_file((std::filesystem::path(second) / relative).string()))
+        << relative;
+  }
+}
+
+}  // namespace

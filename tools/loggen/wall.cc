@@ -1,0 +1,42 @@
+#include "loggen/wall.h"
+
+#include "loggen/random.h"
+#include "loggen/tiles.h"
+
+namespace loggen {
+
+Wall::Wall(bool three_player, Rng& rng)
+    : tiles_(tile_set(three_player)), pinned_(tiles_.size(), false) {
+  rng.shuffle(tiles_);
+  const std::size_t seats = three_player ? 3 : 4;
+  next_ = seats * HAND;
+  end_ = tiles_.size() - DEAD_WALL;
+}
+
+void Wall::plant(int seat, int kind, int copies) {
+  const std::size_t first = static_cast<std::size_t>(seat) * HAND;
+  const auto in_hand = [&](std::size_t at) { return at >= first && at < first + HAND; };
+  int held = 0;
+  for (std::size_t at = first; at < first + HAND; ++at) {
+    if (kind_of(tiles_[at]) != kind) continue;
+    pinned_[at] = true;
+    ++held;
+  }
+  std::size_t slot = first;
+  for (std::size_t at = 0; at < tiles_.size() && held < copies; ++at) {
+    if (in_hand(at) || pinned_[at] || kind_of(tiles_[at]) != kind) continue;
+    while (slot < first + HAND && pinned_[slot]) ++slot;
+    if (slot == first + HAND) return;  // the hand holds nothing but planted tiles
+    std::swap(tiles_[at], tiles_[slot]);
+    pinned_[slot] = true;
+    ++held;
+  }
+}
+
+std::vector<int> Wall::dealt(int seat) const {
+  const std::size_t first = static_cast<std::size_t>(seat) * HAND;
+  return {tiles_.begin() + static_cast<std::ptrdiff_t>(first),
+          tiles_.begin() + static_cast<std::ptrdiff_t>(first + HAND)};
+}
+
+}  // namespace loggen
