@@ -1,0 +1,38 @@
+// haineria: the desktop application. It takes no command-line arguments.
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <filesystem>
+
+#include "app/desktop_services.h"
+#include "app/main_window.h"
+#include "app/window_icon.h"
+#include "gamelog/error_log.h"
+#include "settings/platform_text.h"
+#include "settings/settings.h"
+
+int main(int argc, char** argv) {
+  // Both live in the working folder and outlast every window.
+  gamelog::ErrorLog error_log{std::filesystem::path(gamelog::ERROR_LOG_FILE)};
+  settings::Settings settings =
+      settings::Settings::load(std::filesystem::path(settings::CONFIG_FILE));
+
+  QApplication application(argc, argv);
+  // The toolkit's own dialogs in the user's language, where a translation is installed.
+  QTranslator toolkit_texts;
+  if (toolkit_texts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&toolkit_texts);
+  }
+  const QIcon icon =
+      app::load_window_icon({QString::fromUtf8(HAINERIA_RESOURCE_DIR), QDir::currentPath()});
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+
+  app::MainWindow window(settings,
+                         settings::initial_window_values(settings, settings::environment_variable),
+                         app::desktop_services(error_log, QStringLiteral(HAINERIA_PROJECT_URL)));
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,60 @@
+#include "report/qt/report_window.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "report/qt/padded.h"
+#include "report/qt/result_table.h"
+
+namespace report_qt {
+namespace {
+
+constexpr int COLUMN_COUNT = 4;
+// Outer spacing of a table within its column.
+constexpr int TABLE_PAD_X = 20;
+constexpr int TABLE_PAD_Y = 10;
+
+QVBoxLayout* add_column_frame(QWidget& window, QHBoxLayout& columns, int number) {
+  auto* frame = new QWidget(&window);
+  frame->setObjectName(QStringLiteral("frame%1").arg(number));
+  auto* tables = new QVBoxLayout(frame);
+  tables->setContentsMargins(0, 0, 0, 0);
+  tables->setSpacing(0);
+  columns.addWidget(frame);
+  return tables;
+}
+
+}  // namespace
+
+QWidget* open_report_window(const report::Report& report) {
+  // The window owns itself: it is deleted when the user or the main window closes it.
+  auto* sub_win = new QWidget;
+  sub_win->setObjectName(QStringLiteral("sub_win"));
+  sub_win->setAttribute(Qt::WA_DeleteOnClose);
+
+  auto* columns = new QHBoxLayout(sub_win);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(0);
+  std::array<QVBoxLayout*, COLUMN_COUNT> frames{};
+  for (int number = 1; number <= COLUMN_COUNT; ++number) {
+    frames[number - 1] = add_column_frame(*sub_win, *columns, number);
+  }
+  columns->addStretch();  // columns keep to the left
+
+  // Tables stand top-down in their column, in the order in which the report
+  // adds them. A column number outside 1 to 4 goes to the nearest column.
+  for (const report::Table& table : report.tables) {
+    const int column = std::clamp(table.column, 1, COLUMN_COUNT);
+    QVBoxLayout& frame = *frames[column - 1];
+    frame.addLayout(
+        padded(new ResultTableView(table, frame.parentWidget()), TABLE_PAD_X, TABLE_PAD_Y));
+  }
+  for (QVBoxLayout* frame : frames) frame->addStretch();  // tables keep to the top
+
+  sub_win->show();
+  return sub_win;
+}
+
+}  // namespace report_qt

@@ -1,0 +1,16 @@
+// The report window: one new top-level window per run, holding the report's
+// tables in four columns side by side.
+#pragma once
+
+#include <QWidget>
+
+#include "report/model.h"
+
+namespace report_qt {
+
+// Opens a new, non-modal report window showing `report` and returns it. The
+// window sets no title, size or position of its own, belongs to no other
+// window and deletes itself when it is closed.
+QWidget* open_report_window(const report::Report& report);
+
+}  // namespace report_qt
