@@ -30,6 +30,9 @@ std::string gzip(std::string_view text);
 // Writes `bytes` to `path`, creating the folders on the way.
 void write_file(const std::filesystem::path& path, std::string_view bytes);
 
+// Sets an environment variable of this process; an empty value removes it.
+void set_environment(const char* name, const char* value);
+
 // The messages of an error log (what follows "<time>:ERROR:"), one per line.
 std::vector<std::string> error_messages(const std::filesystem::path& log_file);
 
