@@ -155,7 +155,8 @@ void write_text(std::ostream& out, const report::Report& report) {
 
 void write_csv(std::ostream& out, const report::Report& report) {
   // The byte order mark lets spreadsheet programs read the Japanese labels as UTF-8.
-  out << "\xEF\xBB\xBF" << "table,column,label,value,value2,banded\r\n";
+  out << "\xEF\xBB\xBF"
+      << "table,column,label,value,value2,banded\r\n";
   const std::vector<std::string> titles = table_titles(report);
   for (std::size_t t = 0; t < report.tables.size(); ++t) {
     const report::Table& table = report.tables[t];
@@ -174,9 +175,12 @@ void write_csv(std::ostream& out, const report::Report& report) {
 
 void write_report(std::ostream& out, const report::Report& report, Format format) {
   switch (format) {
-    case Format::json: return write_json(out, report);
-    case Format::text: return write_text(out, report);
-    case Format::csv: return write_csv(out, report);
+    case Format::json:
+      return write_json(out, report);
+    case Format::text:
+      return write_text(out, report);
+    case Format::csv:
+      return write_csv(out, report);
   }
 }
 

@@ -31,9 +31,9 @@ report::Report aggregate(const Options& options) {
   gamelog::ErrorLog error_log(gamelog::text_to_path(options.error_log));
   ProgressLine progress;
   const gamelog::RunContext context{
-      error_log,
-      {threads_from_environment(),
-       [&progress](std::size_t done, std::size_t total) { progress.update(done, total); }}};
+      error_log, {threads_from_environment(), [&progress](std::size_t done, std::size_t total) {
+                    progress.update(done, total);
+                  }}};
   if (options.method == Method::hands) {
     return hands::main2(options.folder, options.room, options.length, options.players,
                         options.recent, context);

@@ -26,9 +26,9 @@ inline std::size_t find_tag_delimiter(std::string_view text, std::size_t from) {
   const __m128i lt = _mm_set1_epi8('<');
   for (; p + 16 <= size; p += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
-    const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, gt), _mm_cmpeq_epi8(bytes, lf)),
-        _mm_cmpeq_epi8(bytes, lt))));
+    const auto hits = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, gt), _mm_cmpeq_epi8(bytes, lf)),
+                     _mm_cmpeq_epi8(bytes, lt))));
     if (hits != 0) return p + static_cast<std::size_t>(std::countr_zero(hits));
   }
 #endif

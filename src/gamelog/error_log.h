@@ -13,10 +13,25 @@ inline constexpr const char* ERROR_LOG_FILE = "haineria_error.log";
 
 // The error codes of the whole system, by group and number.
 enum class ErrorCode {
-  E1_1, E1_2, E1_3, E1_4, E1_5, E1_6, E1_7,
-  E2_1, E2_2, E2_3, E2_4, E2_5, E2_6,
-  E3_1, E3_2, E3_3, E3_4,
-  E4_1, E4_3,
+  E1_1,
+  E1_2,
+  E1_3,
+  E1_4,
+  E1_5,
+  E1_6,
+  E1_7,
+  E2_1,
+  E2_2,
+  E2_3,
+  E2_4,
+  E2_5,
+  E2_6,
+  E3_1,
+  E3_2,
+  E3_3,
+  E3_4,
+  E4_1,
+  E4_3,
 };
 
 std::string_view code_text(ErrorCode code);  // "E1-1" and so on

@@ -6,7 +6,9 @@
 namespace gamelog {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool all_digits(std::string_view text) {
   if (text.empty()) return false;
@@ -45,8 +47,8 @@ std::optional<double> to_fraction(std::string_view text) {
     return std::nullopt;
   }
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                            std::chars_format::fixed);
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (error == std::errc::result_out_of_range && is_zero_integer(unsigned_part.substr(0, point))) {
     // Too small for a double: the value rounds to zero, like any decimal parser's.
     return text.front() == '-' ? -0.0 : 0.0;

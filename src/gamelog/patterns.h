@@ -35,8 +35,8 @@ inline constexpr std::string_view RE_STEP2 = R"(step="2")";
 inline constexpr std::string_view RE_AGARI = "<AGARI";
 inline constexpr std::array<std::string_view, 4> RE_WHO = {R"(who="0")", R"(who="1")", R"(who="2")",
                                                            R"(who="3")"};
-inline constexpr std::array<std::string_view, 4> RE_FROMWHO = {
-    R"(fromWho="0")", R"(fromWho="1")", R"(fromWho="2")", R"(fromWho="3")"};
+inline constexpr std::array<std::string_view, 4> RE_FROMWHO = {R"(fromWho="0")", R"(fromWho="1")",
+                                                               R"(fromWho="2")", R"(fromWho="3")"};
 inline constexpr std::string_view RE_RYUUKYOKU = "<RYUUKYOKU";
 inline constexpr std::string_view ABORTIVE_DRAW_MARK = "type";
 

@@ -21,7 +21,11 @@ std::optional<std::int32_t> find_lobby(std::string_view log_text);
 // The room code (`lobby_code`), 0 to 8.
 int room_code(std::int32_t lobby_type, std::int32_t lobby);
 
-inline bool is_sanma(std::int32_t lobby_type) { return (lobby_type & TYPE_SANMA) != 0; }
-inline bool is_nan(std::int32_t lobby_type) { return (lobby_type & TYPE_NAN) != 0; }
+inline bool is_sanma(std::int32_t lobby_type) {
+  return (lobby_type & TYPE_SANMA) != 0;
+}
+inline bool is_nan(std::int32_t lobby_type) {
+  return (lobby_type & TYPE_NAN) != 0;
+}
 
 }  // namespace gamelog

@@ -28,7 +28,8 @@ struct Tag {
 
   // A prefix test that compiles to a few compares for a constant prefix.
   static bool begins_with(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && std::memcmp(text.data(), prefix.data(), prefix.size()) == 0;
+    return text.size() >= prefix.size() &&
+           std::memcmp(text.data(), prefix.data(), prefix.size()) == 0;
   }
 };
 

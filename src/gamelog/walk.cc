@@ -28,10 +28,14 @@ bool passes_player_filter(std::int32_t lobby_type, std::int64_t players) {
 bool passes_room_filter(int lobby_code, std::int64_t room) {
   if (room <= 0) return true;
   switch (room) {
-    case 1: return lobby_code == 0 || lobby_code == 1;
-    case 2: return lobby_code == 2 || lobby_code == 3;
-    case 3: return lobby_code == 4 || lobby_code == 5;
-    default: return lobby_code == 6 || lobby_code == 7;
+    case 1:
+      return lobby_code == 0 || lobby_code == 1;
+    case 2:
+      return lobby_code == 2 || lobby_code == 3;
+    case 3:
+      return lobby_code == 4 || lobby_code == 5;
+    default:
+      return lobby_code == 6 || lobby_code == 7;
   }
 }
 
@@ -78,8 +82,8 @@ Prelude read_and_filter(const std::string& path_text, const Filters& filters, Lo
   if (!passes_length_filter(*lobby_type, filters.length)) return prelude;
 
   prelude.fate = FileFate::game;
-  prelude.game = GameInput{path_text, *seat, text, *lobby_type, *lobby, lobby_code,
-                           seat_markers(*seat)};
+  prelude.game =
+      GameInput{path_text, *seat, text, *lobby_type, *lobby, lobby_code, seat_markers(*seat)};
   return prelude;
 }
 
@@ -99,13 +103,18 @@ unsigned thread_count(const WalkOptions& options, std::size_t file_count) {
 void write_file_error(FileFate fate, ErrorGroup group, const FileContext& context) {
   const bool overall = group == ErrorGroup::overall;
   switch (fate) {
-    case FileFate::no_seat: return context.error(overall ? ErrorCode::E1_1 : ErrorCode::E3_1);
-    case FileFate::unreadable: return context.error(overall ? ErrorCode::E1_7 : ErrorCode::E3_4);
-    case FileFate::no_type: return context.error(overall ? ErrorCode::E1_2 : ErrorCode::E3_2);
-    case FileFate::no_lobby: return context.error(overall ? ErrorCode::E1_3 : ErrorCode::E3_3);
+    case FileFate::no_seat:
+      return context.error(overall ? ErrorCode::E1_1 : ErrorCode::E3_1);
+    case FileFate::unreadable:
+      return context.error(overall ? ErrorCode::E1_7 : ErrorCode::E3_4);
+    case FileFate::no_type:
+      return context.error(overall ? ErrorCode::E1_2 : ErrorCode::E3_2);
+    case FileFate::no_lobby:
+      return context.error(overall ? ErrorCode::E1_3 : ErrorCode::E3_3);
     case FileFate::empty:
     case FileFate::filtered:
-    case FileFate::game: return;
+    case FileFate::game:
+      return;
   }
 }
 

@@ -11,7 +11,8 @@ void Aggregation::add(GameResult&& game, const gamelog::FileContext& context) {
 }
 
 report::Report main2(std::string_view folder, std::int64_t room, std::int64_t length,
-                     std::int64_t players, std::int64_t recent, const gamelog::RunContext& context) {
+                     std::int64_t players, std::int64_t recent,
+                     const gamelog::RunContext& context) {
   Aggregation aggregation;
   gamelog::walk(folder, {room, length, players, recent}, gamelog::ErrorGroup::hands,
                 context.error_log, aggregation, context.walk);

@@ -8,20 +8,20 @@
 namespace hands {
 
 const std::array<Yaku, 55> YAKU = {{
-    {0, "門前ツモ"},    {1, "立直"},         {2, "一発"},       {3, "槍槓"},
-    {4, "嶺上開花"},    {5, "海底摸月"},     {6, "河底撈魚"},   {7, "平和"},
-    {8, "断幺九"},      {9, "一盃口"},       {10, "自風 東"},   {11, "自風 南"},
-    {12, "自風 西"},    {13, "自風 北"},     {14, "場風 東"},   {15, "場風 南"},
-    {16, "場風 西"},    {17, "場風 北"},     {18, "役牌 白"},   {19, "役牌 發"},
-    {20, "役牌 中"},    {21, "両立直"},      {22, "七対子"},    {23, "チャンタ"},
-    {24, "一気通貫"},   {25, "三色同順"},    {26, "三色同刻"},  {27, "三槓子"},
-    {28, "対々和"},     {29, "三暗刻"},      {30, "小三元"},    {31, "混老頭"},
-    {32, "二盃口"},     {33, "純チャン"},    {34, "混一色"},    {35, "清一色"},
-    {37, "天和"},       {38, "地和"},        {39, "大三元"},    {40, "四暗刻"},
-    {41, "四暗刻単騎"}, {42, "字一色"},      {43, "緑一色"},    {44, "清老頭"},
-    {45, "九蓮宝燈"},   {46, "純正九蓮宝燈"}, {47, "国士無双"},  {48, "国士無双13面"},
-    {49, "大四喜"},     {50, "小四喜"},      {51, "四槓子"},    {99, "数え役満"},
-    {52, "ドラ"},       {53, "裏ドラ"},      {54, "赤ドラ"},
+    {0, "門前ツモ"},    {1, "立直"},          {2, "一発"},      {3, "槍槓"},
+    {4, "嶺上開花"},    {5, "海底摸月"},      {6, "河底撈魚"},  {7, "平和"},
+    {8, "断幺九"},      {9, "一盃口"},        {10, "自風 東"},  {11, "自風 南"},
+    {12, "自風 西"},    {13, "自風 北"},      {14, "場風 東"},  {15, "場風 南"},
+    {16, "場風 西"},    {17, "場風 北"},      {18, "役牌 白"},  {19, "役牌 發"},
+    {20, "役牌 中"},    {21, "両立直"},       {22, "七対子"},   {23, "チャンタ"},
+    {24, "一気通貫"},   {25, "三色同順"},     {26, "三色同刻"}, {27, "三槓子"},
+    {28, "対々和"},     {29, "三暗刻"},       {30, "小三元"},   {31, "混老頭"},
+    {32, "二盃口"},     {33, "純チャン"},     {34, "混一色"},   {35, "清一色"},
+    {37, "天和"},       {38, "地和"},         {39, "大三元"},   {40, "四暗刻"},
+    {41, "四暗刻単騎"}, {42, "字一色"},       {43, "緑一色"},   {44, "清老頭"},
+    {45, "九蓮宝燈"},   {46, "純正九蓮宝燈"}, {47, "国士無双"}, {48, "国士無双13面"},
+    {49, "大四喜"},     {50, "小四喜"},       {51, "四槓子"},   {99, "数え役満"},
+    {52, "ドラ"},       {53, "裏ドラ"},       {54, "赤ドラ"},
 }};
 
 namespace {
@@ -38,8 +38,12 @@ std::int64_t entry(const Counters& c, std::int32_t code) {
   return found == c.sum_agari_yaku.end() ? 0 : found->second;
 }
 
-std::string percent_text(double ratio) { return fixed_text(ratio * 100, 2) + "%"; }
-std::string tiles_text(double ratio) { return fixed_text(ratio, 2) + "枚"; }
+std::string percent_text(double ratio) {
+  return fixed_text(ratio * 100, 2) + "%";
+}
+std::string tiles_text(double ratio) {
+  return fixed_text(ratio, 2) + "枚";
+}
 
 std::vector<std::string> yaku_texts(const Counters& c, std::int32_t code) {
   // An entry exists only after a win, so its ratio never divides by zero.
@@ -51,8 +55,12 @@ std::vector<std::string> yaku_texts(const Counters& c, std::int32_t code) {
   return {integer_text(count), is_dora ? tiles_text(ratio) : percent_text(ratio)};
 }
 
-bool odd_banded(std::size_t index) { return index % 2 == 1; }
-std::size_t same_width(std::string_view) { return RJUST; }
+bool odd_banded(std::size_t index) {
+  return index % 2 == 1;
+}
+std::size_t same_width(std::string_view) {
+  return RJUST;
+}
 
 report::Table table(int column, int label_width, std::vector<std::string> headings,
                     const report::ResultMap& rows) {
@@ -77,9 +85,9 @@ report::Report build_report(const Counters& c) {
     if (yaku.code <= LAST_VALUE_TILE) {
       if (yaku.code == FIRST_VALUE_TILE) {
         first_yaku.set("翻牌", {integer_text(value_tiles),
-                               value_tiles > 0 ? percent_text(static_cast<double>(value_tiles) /
-                                                              static_cast<double>(c.sum_agari_cnt))
-                                               : "0.00%"});
+                                value_tiles > 0 ? percent_text(static_cast<double>(value_tiles) /
+                                                               static_cast<double>(c.sum_agari_cnt))
+                                                : "0.00%"});
       }
       first_yaku.set(yaku.label, yaku_texts(c, yaku.code));
     } else if (yaku.code <= LAST_PLAIN_YAKU || (yaku.code >= 52 && yaku.code <= 54)) {
@@ -91,25 +99,25 @@ report::Report build_report(const Counters& c) {
   const std::int64_t dora = entry(c, 52) + entry(c, 53) + entry(c, 54);
   second_yaku.set("ドラ合計",
                   {integer_text(dora),
-                   tiles_text(c.sum_agari_cnt != 0 ? static_cast<double>(dora) /
-                                                         static_cast<double>(c.sum_agari_cnt)
-                                                   : 0.0)});
+                   tiles_text(c.sum_agari_cnt != 0
+                                  ? static_cast<double>(dora) / static_cast<double>(c.sum_agari_cnt)
+                                  : 0.0)});
 
   report::ResultMap totals;
   totals.set("試合数", {integer_text(c.sum_game_cnt)});
   totals.set("和了数", {integer_text(c.sum_agari_cnt)});
 
   const std::pair<std::string_view, std::int64_t> classes[] = {
-      {"1翻", c.sum_agari_1han},   {"2翻", c.sum_agari_2han},   {"3翻", c.sum_agari_3han},
-      {"満貫未満", c.sum_agari_rank0}, {"満貫", c.sum_agari_rank1}, {"跳満", c.sum_agari_rank2},
-      {"倍満", c.sum_agari_rank3}, {"三倍満", c.sum_agari_rank4}, {"役満", c.sum_agari_rank5},
+      {"1翻", c.sum_agari_1han},       {"2翻", c.sum_agari_2han},     {"3翻", c.sum_agari_3han},
+      {"満貫未満", c.sum_agari_rank0}, {"満貫", c.sum_agari_rank1},   {"跳満", c.sum_agari_rank2},
+      {"倍満", c.sum_agari_rank3},     {"三倍満", c.sum_agari_rank4}, {"役満", c.sum_agari_rank5},
   };
   report::ResultMap classification;
   for (const auto& [label, count] : classes) {
-    classification.set(label, {c.sum_agari_cnt > 0
-                                   ? percent_text(static_cast<double>(count) /
-                                                  static_cast<double>(c.sum_agari_cnt))
-                                   : "---"});
+    classification.set(label,
+                       {c.sum_agari_cnt > 0 ? percent_text(static_cast<double>(count) /
+                                                           static_cast<double>(c.sum_agari_cnt))
+                                            : "---"});
   }
 
   report::Report result{"hands", {}};

@@ -19,7 +19,9 @@ constexpr std::int32_t YAKUMAN_LIMIT = 5;
 constexpr std::int32_t COUNTED_YAKUMAN = 99;
 constexpr std::int32_t NO_CODE = 999;
 
-bool is_dora(std::int32_t code) { return code >= 52 && code <= 54; }
+bool is_dora(std::int32_t code) {
+  return code >= 52 && code <= 54;
+}
 
 class GameTally {
  public:
@@ -53,9 +55,8 @@ class GameTally {
       if (gamelog::search(gamelog::RE_YAKUMAN, tag, yakuman) &&
           gamelog::is_valid_list(yakuman[0])) {
         // A declared yakuman: every listed code counts, and nothing more of the win.
-        gamelog::for_each_list_item(yakuman[0], [this](std::size_t, std::int32_t code) {
-          ++c_.sum_agari_yaku[code];
-        });
+        gamelog::for_each_list_item(
+            yakuman[0], [this](std::size_t, std::int32_t code) { ++c_.sum_agari_yaku[code]; });
         return;
       }
       // A counted yakuman (a damaged yakuman list counts as none) goes on like any other win.

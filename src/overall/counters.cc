@@ -11,8 +11,8 @@ constexpr Scalar SCALARS[] = {
     &Counters::sum_game_cnt, &Counters::sum_cnt_1,    &Counters::sum_cnt_2, &Counters::sum_cnt_3,
     &Counters::sum_cnt_4,    &Counters::sum_init_cnt, &Counters::sum_dan,
 };
-constexpr Room ROOMS[] = {
-    &Counters::sum_cnt_d_1, &Counters::sum_cnt_d_2, &Counters::sum_cnt_d_3, &Counters::sum_cnt_d_4};
+constexpr Room ROOMS[] = {&Counters::sum_cnt_d_1, &Counters::sum_cnt_d_2, &Counters::sum_cnt_d_3,
+                          &Counters::sum_cnt_d_4};
 constexpr Pair PAIRS[] = {
     &Counters::sum_init,        &Counters::sum_agari,       &Counters::sum_houju,
     &Counters::sum_end,         &Counters::sum_end_sp,      &Counters::sum_yokoidou,

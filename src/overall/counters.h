@@ -11,7 +11,9 @@ using DealerPair = std::array<std::int64_t, 2>;
 // Nine counters indexed by the room code `lobby_code`.
 using PerRoom = std::array<std::int64_t, 9>;
 
-inline std::int64_t all(const DealerPair& pair) { return pair[0] + pair[1]; }
+inline std::int64_t all(const DealerPair& pair) {
+  return pair[0] + pair[1];
+}
 
 struct Counters {
   // Games.

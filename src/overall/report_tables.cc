@@ -37,12 +37,18 @@ std::string format_value(const RowSpec& row, const Counters& c) {
   const std::optional<double> value = row.value(c);
   if (!value) return std::string(row.fallback);
   switch (row.format) {
-    case Format::decimals3: return fixed_text(*value, 3);
-    case Format::decimals2: return fixed_text(*value, 2);
-    case Format::truncated: return report::truncated_text(*value);
+    case Format::decimals3:
+      return fixed_text(*value, 3);
+    case Format::decimals2:
+      return fixed_text(*value, 2);
+    case Format::truncated:
+      return report::truncated_text(*value);
   }
   return {};
 }
+
+// The rows of the six counter tables, one line each.
+// clang-format off
 
 // 終局データ.
 constexpr RowSpec END_ROWS[] = {
@@ -163,14 +169,30 @@ constexpr RowSpec CALL_ROWS[] = {
     {"和了巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_n_agari_jun), all(c.sum_n_agari)); }},
 };
 
+// clang-format on
+
 // Banding rules by row index.
-bool summary_banded(std::size_t i) { return i >= 9 ? i % 2 == 1 : i >= 1 && i <= 4; }
-bool end_banded(std::size_t i) { return i > 12 ? true : i > 9 ? false : i > 6 ? true : i % 2 == 1; }
-bool win_banded(std::size_t i) { return i >= 9 ? i % 2 == 1 : i >= 3 && i <= 5; }
-bool deal_in_banded(std::size_t i) { return i >= 6 ? i % 2 == 0 : i == 2 || i == 3; }
-bool draw_banded(std::size_t i) { return i % 2 == 1; }
-bool riichi_banded(std::size_t i) { return i >= 21 ? i % 2 == 1 : i >= 7 && i <= 13; }
-bool call_banded(std::size_t i) { return i >= 18 ? i % 2 == 0 : i >= 6 && i <= 11; }
+bool summary_banded(std::size_t i) {
+  return i >= 9 ? i % 2 == 1 : i >= 1 && i <= 4;
+}
+bool end_banded(std::size_t i) {
+  return i > 12 ? true : i > 9 ? false : i > 6 ? true : i % 2 == 1;
+}
+bool win_banded(std::size_t i) {
+  return i >= 9 ? i % 2 == 1 : i >= 3 && i <= 5;
+}
+bool deal_in_banded(std::size_t i) {
+  return i >= 6 ? i % 2 == 0 : i == 2 || i == 3;
+}
+bool draw_banded(std::size_t i) {
+  return i % 2 == 1;
+}
+bool riichi_banded(std::size_t i) {
+  return i >= 21 ? i % 2 == 1 : i >= 7 && i <= 13;
+}
+bool call_banded(std::size_t i) {
+  return i >= 18 ? i % 2 == 0 : i >= 6 && i <= 11;
+}
 
 struct TableSpec {
   std::string_view title;
@@ -180,19 +202,18 @@ struct TableSpec {
 };
 
 const TableSpec COUNTER_TABLES[] = {
-    {"終局データ", 1, END_ROWS, end_banded},
-    {"和了データ", 2, WIN_ROWS, win_banded},
-    {"放銃データ", 2, DEAL_IN_ROWS, deal_in_banded},
-    {"流局データ", 2, DRAW_ROWS, draw_banded},
-    {"立直データ", 3, RIICHI_ROWS, riichi_banded},
-    {"副露データ", 4, CALL_ROWS, call_banded},
+    {"終局データ", 1, END_ROWS, end_banded},         {"和了データ", 2, WIN_ROWS, win_banded},
+    {"放銃データ", 2, DEAL_IN_ROWS, deal_in_banded}, {"流局データ", 2, DRAW_ROWS, draw_banded},
+    {"立直データ", 3, RIICHI_ROWS, riichi_banded},   {"副露データ", 4, CALL_ROWS, call_banded},
 };
 
 report::TableLayout layout(std::string_view title, int column) {
   return {column, {BASE_T_WIDTH, BASE_B_WIDTH}, {std::string(title), ""}};
 }
 
-std::size_t same_width(std::string_view) { return RJUST; }
+std::size_t same_width(std::string_view) {
+  return RJUST;
+}
 
 // 得点: one decimal, "+" in front of a positive total.
 std::string points_text(double sum_pt) {

@@ -35,7 +35,9 @@ constexpr std::int32_t YAKU_AKA_DORA = 54;
 
 // The seats whose values the header reads: all four with the four-player
 // filter, else seats 0 to 2.
-int header_seats(std::int64_t players) { return players == 1 ? 4 : 3; }
+int header_seats(std::int64_t players) {
+  return players == 1 ? 4 : 3;
+}
 
 // Converts the groups of the seats that the header reads, and the player's own.
 template <typename Value, std::size_t N, typename Convert>
@@ -132,16 +134,23 @@ class GameScan {
   // B. The rules in their order; the first whose marker the tag holds applies.
   void take(const gamelog::Tag& tag) {
     switch (rule_of(tag)) {
-      case Rule::round_start: return round_start(tag.text);
-      case Rule::tile_draw: ++jun_; return;
-      case Rule::call: return call(tag.text);
-      case Rule::riichi: return riichi(tag.text);
+      case Rule::round_start:
+        return round_start(tag.text);
+      case Rule::tile_draw:
+        ++jun_;
+        return;
+      case Rule::call:
+        return call(tag.text);
+      case Rule::riichi:
+        return riichi(tag.text);
       case Rule::win:
         // Only a win that ran to its end goes on to the drawn-round rule.
         if (win(tag.text) && tag.has_element(gamelog::RE_RYUUKYOKU)) drawn_round(tag.text);
         return;
-      case Rule::drawn_round: return drawn_round(tag.text);
-      case Rule::none: return;
+      case Rule::drawn_round:
+        return drawn_round(tag.text);
+      case Rule::none:
+        return;
     }
   }
 
@@ -156,13 +165,17 @@ class GameScan {
       const std::string_view text = tag.text;
       using gamelog::Tag;
       switch (text.size() > 1 ? text[1] : '\0') {
-        case 'I': return Tag::begins_with(text, gamelog::RE_INIT) ? Rule::round_start : Rule::none;
-        case 'N': return Rule::call;
+        case 'I':
+          return Tag::begins_with(text, gamelog::RE_INIT) ? Rule::round_start : Rule::none;
+        case 'N':
+          return Rule::call;
         case 'R':
           if (Tag::begins_with(text, gamelog::RE_REACH)) return Rule::riichi;
           return Tag::begins_with(text, gamelog::RE_RYUUKYOKU) ? Rule::drawn_round : Rule::none;
-        case 'A': return Tag::begins_with(text, gamelog::RE_AGARI) ? Rule::win : Rule::none;
-        default: return text.size() > 1 && text[1] == draw[1] ? Rule::tile_draw : Rule::none;
+        case 'A':
+          return Tag::begins_with(text, gamelog::RE_AGARI) ? Rule::win : Rule::none;
+        default:
+          return text.size() > 1 && text[1] == draw[1] ? Rule::tile_draw : Rule::none;
       }
     }
     if (contains(tag.text, gamelog::RE_INIT)) return Rule::round_start;

@@ -25,7 +25,7 @@ struct Table {
 };
 
 struct Report {
-  std::string method;  // "overall" or "hands"
+  std::string method;         // "overall" or "hands"
   std::vector<Table> tables;  // in the order in which the window adds them
 };
 

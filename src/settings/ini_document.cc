@@ -137,7 +137,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
 IniDocument parse_ini(std::string_view text) {
   IniDocument document;
   std::optional<std::string> section;  // none before the first section line
-  PendingEntry pending;  // the last key line's entry, while `has_pending`
+  PendingEntry pending;                // the last key line's entry, while `has_pending`
   bool has_pending = false;
   // Set after a key line, also one that is passed over, so that its
   // continuation lines go with it.

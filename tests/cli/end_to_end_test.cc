@@ -65,7 +65,9 @@ std::string cli_json(const std::vector<std::string>& arguments) {
   return out.str();
 }
 
-std::string shown(const std::string& text, std::size_t width) { return report::rjust(text, width); }
+std::string shown(const std::string& text, std::size_t width) {
+  return report::rjust(text, width);
+}
 std::string ratio3(long long a, long long b) {
   return b == 0 ? "---" : report::fixed_text(static_cast<double>(a) / static_cast<double>(b), 3);
 }
@@ -127,9 +129,7 @@ struct Expected {
         ++calls;
         call_turns += *round.first_call_jun;
       }
-      const auto book = [&](int change) {
-        (change > 0 ? plus : minus) += change * 100LL;
-      };
+      const auto book = [&](int change) { (change > 0 ? plus : minus) += change * 100LL; };
       for (const loggen::Win& win : round.wins) {
         book(win.sc_change[me]);
         if (win.who == me) {
@@ -178,10 +178,10 @@ class EndToEnd : public ::testing::Test {
   }
 
   Tables overall_report(const Filter& filter) {
-    return parse_rows(cli_json({"--format", "json", "--room", std::to_string(filter.room),
-                                "--players", std::to_string(filter.players), "--error-log",
-                                (folder_->path() / "errors.log").string(),
-                                (folder_->path() / "logs").string()}));
+    return parse_rows(
+        cli_json({"--format", "json", "--room", std::to_string(filter.room), "--players",
+                  std::to_string(filter.players), "--error-log",
+                  (folder_->path() / "errors.log").string(), (folder_->path() / "logs").string()}));
   }
 
   static std::unique_ptr<test_support::TempDir> folder_;
@@ -207,10 +207,10 @@ TEST_F(EndToEnd, OverallFiguresMatchTheRecord) {
     EXPECT_EQ(row("総合データ", "試合数"), shown(std::to_string(e.games), 8));
     EXPECT_EQ(row("総合データ", "1位"), shown(std::to_string(e.places[0]), 8));
     EXPECT_EQ(row("総合データ", "4位"), shown(std::to_string(e.places[3]), 8));
-    EXPECT_EQ(row("総合データ", "平均順位"),
-              shown(ratio3(e.places[0] + 2 * e.places[1] + 3 * e.places[2] + 4 * e.places[3],
-                           e.games),
-                    8));
+    EXPECT_EQ(
+        row("総合データ", "平均順位"),
+        shown(ratio3(e.places[0] + 2 * e.places[1] + 3 * e.places[2] + 4 * e.places[3], e.games),
+              8));
     EXPECT_EQ(row("総合データ", "局数"), shown(std::to_string(e.rounds), 8));
     EXPECT_EQ(row("終局データ", "和了率"), shown(ratio3(e.wins, e.rounds), 8));
     EXPECT_EQ(row("終局データ", "放銃率"), shown(ratio3(e.deal_ins, e.rounds), 8));
@@ -251,10 +251,9 @@ TEST_F(EndToEnd, WinningHandFiguresMatchTheRecord) {
       }
     }
   }
-  const Tables tables = parse_rows(cli_json({"--method", "hands", "--format", "json",
-                                             "--error-log",
-                                             (folder_->path() / "errors.log").string(),
-                                             (folder_->path() / "logs").string()}));
+  const Tables tables = parse_rows(
+      cli_json({"--method", "hands", "--format", "json", "--error-log",
+                (folder_->path() / "errors.log").string(), (folder_->path() / "logs").string()}));
   EXPECT_EQ(tables.at("総合").at("試合数").at(0), shown(std::to_string(games), 6));
   EXPECT_EQ(tables.at("総合").at("和了数").at(0), shown(std::to_string(wins), 6));
   EXPECT_EQ(tables.at("役名").at("立直").at(0), shown(std::to_string(riichi), 6));
@@ -269,26 +268,31 @@ TEST_F(EndToEnd, ThreadsGiveTheSameReportAndErrorLog) {
   // Damaged and unusable files among the generated ones.
   const auto logs = folder_->path() / "damaged";
   std::filesystem::create_directories(logs);
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_->path() / "logs")) {
-    if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), logs / entry.path().filename());
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(folder_->path() / "logs")) {
+    if (entry.is_regular_file())
+      std::filesystem::copy_file(entry.path(), logs / entry.path().filename());
   }
   test_support::write_file(logs / "2099010100gm-cut&tw=1.mjlog", "\x1f\x8b\x08\x00broken");
   test_support::write_file(logs / "2099010101gm-noseat.mjlog", "<GO type=\"9\" lobby=\"0\"/>");
-  test_support::write_file(logs / "2099010102gm-nodan&tw=0.mjlog",
-                           R"(<GO type="169" lobby="0"/><AGARI who="0" fromWho="1" sc="0,1,0,-1,0,0,0,0"/>)");
+  test_support::write_file(
+      logs / "2099010102gm-nodan&tw=0.mjlog",
+      R"(<GO type="169" lobby="0"/><AGARI who="0" fromWho="1" sc="0,1,0,-1,0,0,0,0"/>)");
 
   const auto report_and_log = [&](const char* threads, const std::vector<std::string>& options) {
     const auto log = folder_->path() / ("threads-" + std::string(threads) + ".log");
     test_support::set_environment("HAINERIA_THREADS", threads);
     std::vector<std::string> arguments = options;
-    arguments.insert(arguments.end(), {"--format", "json", "--error-log", log.string(), logs.string()});
+    arguments.insert(arguments.end(),
+                     {"--format", "json", "--error-log", log.string(), logs.string()});
     const std::string json = cli_json(arguments);
     test_support::set_environment("HAINERIA_THREADS", "");
     return std::make_pair(json, test_support::error_messages(log));
   };
-  for (const std::vector<std::string>& options :
-       {std::vector<std::string>{}, {"--recent", "57"}, {"--method", "hands", "--players", "3"},
-        {"--method", "hands", "--recent", "3"}}) {
+  for (const std::vector<std::string>& options : {std::vector<std::string>{},
+                                                  {"--recent", "57"},
+                                                  {"--method", "hands", "--players", "3"},
+                                                  {"--method", "hands", "--recent", "3"}}) {
     const auto one = report_and_log("1", options);
     EXPECT_FALSE(one.second.empty());
     EXPECT_EQ(report_and_log("2", options), one);

@@ -31,9 +31,9 @@ TEST(CliOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults.error_log, "haineria_error.log");
   EXPECT_EQ(defaults.folder, "logs");
 
-  const Options all = options({"--method", "hands", "--room=-3", "--length", "+2", "--players",
-                               "3", "--recent", "007", "--format=csv", "--error-log", "e.log",
-                               "  my logs  "});
+  const Options all =
+      options({"--method", "hands", "--room=-3", "--length", "+2", "--players", "3", "--recent",
+               "007", "--format=csv", "--error-log", "e.log", "  my logs  "});
   EXPECT_EQ(all.method, cli::Method::hands);
   EXPECT_EQ(all.room, -3);
   EXPECT_EQ(all.length, 2);

@@ -8,8 +8,11 @@ namespace {
 
 report::Report sample() {
   report::Report r{"hands", {}};
-  r.tables.push_back({1, {70, 60, 60}, {"役名", "回数", "割合"},
-                      {{"立直", {"     1", "33.33%"}, false}, {"a\"b\\c", {"     0", " 0.00%"}, true}}});
+  r.tables.push_back(
+      {1,
+       {70, 60, 60},
+       {"役名", "回数", "割合"},
+       {{"立直", {"     1", "33.33%"}, false}, {"a\"b\\c", {"     0", " 0.00%"}, true}}});
   r.tables.push_back({4, {70, 60}, {"総合", ""}, {{"試合数", {"     3"}, false}}});
   return r;
 }
@@ -21,29 +24,31 @@ std::string written(void (*write)(std::ostream&, const report::Report&)) {
 }
 
 TEST(CliOutput, JsonCarriesEveryTextExactly) {
-  EXPECT_EQ(written(cli::write_json),
-            "{\n"
-            "  \"method\": \"hands\",\n"
-            "  \"tables\": [\n"
-            "    {\n"
-            "      \"column\": 1,\n"
-            "      \"widths\": [70, 60, 60],\n"
-            "      \"headings\": [\"役名\", \"回数\", \"割合\"],\n"
-            "      \"rows\": [\n"
-            "        {\"label\": \"立直\", \"values\": [\"     1\", \"33.33%\"], \"banded\": false},\n"
-            "        {\"label\": \"a\\\"b\\\\c\", \"values\": [\"     0\", \" 0.00%\"], \"banded\": true}\n"
-            "      ]\n"
-            "    },\n"
-            "    {\n"
-            "      \"column\": 4,\n"
-            "      \"widths\": [70, 60],\n"
-            "      \"headings\": [\"総合\", \"\"],\n"
-            "      \"rows\": [\n"
-            "        {\"label\": \"試合数\", \"values\": [\"     3\"], \"banded\": false}\n"
-            "      ]\n"
-            "    }\n"
-            "  ]\n"
-            "}\n");
+  EXPECT_EQ(
+      written(cli::write_json),
+      "{\n"
+      "  \"method\": \"hands\",\n"
+      "  \"tables\": [\n"
+      "    {\n"
+      "      \"column\": 1,\n"
+      "      \"widths\": [70, 60, 60],\n"
+      "      \"headings\": [\"役名\", \"回数\", \"割合\"],\n"
+      "      \"rows\": [\n"
+      "        {\"label\": \"立直\", \"values\": [\"     1\", \"33.33%\"], \"banded\": false},\n"
+      "        {\"label\": \"a\\\"b\\\\c\", \"values\": [\"     0\", \" 0.00%\"], \"banded\": "
+      "true}\n"
+      "      ]\n"
+      "    },\n"
+      "    {\n"
+      "      \"column\": 4,\n"
+      "      \"widths\": [70, 60],\n"
+      "      \"headings\": [\"総合\", \"\"],\n"
+      "      \"rows\": [\n"
+      "        {\"label\": \"試合数\", \"values\": [\"     3\"], \"banded\": false}\n"
+      "      ]\n"
+      "    }\n"
+      "  ]\n"
+      "}\n");
 }
 
 TEST(CliOutput, CsvHasOneLinePerRowWithItsTable) {

@@ -51,7 +51,9 @@ TEST(ErrorLog, LinesThatCannotBeWrittenAreDropped) {
   // A path that is not text in the log's encoding loses its line, not the next one.
   const auto file = dir.path() / "log";
   gamelog::ErrorLog log(file);
-  log.write(ErrorCode::E1_2, "bad\xff" "name");
+  log.write(ErrorCode::E1_2,
+            "bad\xff"
+            "name");
   log.write(ErrorCode::E1_3, "good");
   EXPECT_EQ(test_support::error_messages(file), std::vector<std::string>{"E1-3 in [good]"});
 }

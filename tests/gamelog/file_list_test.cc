@@ -22,9 +22,9 @@ std::vector<std::string> sorted(std::vector<std::string> paths) {
 TEST(FileList, FindsLogFilesAtAnyDepth) {
   test_support::TempDir dir;
   const fs::path root = dir.path();
-  for (const char* name : {"a.mjlog", "B.MJLOG", "c.MjLog", "sub/d.mjlog", "sub/deep/e.mjlog",
-                           "other/f.mjlog", "note.txt", "x.mjlog.bak", ".old.mjlog",
-                           ".hidden/g.mjlog", "sub/.h.mjlog"}) {
+  for (const char* name :
+       {"a.mjlog", "B.MJLOG", "c.MjLog", "sub/d.mjlog", "sub/deep/e.mjlog", "other/f.mjlog",
+        "note.txt", "x.mjlog.bak", ".old.mjlog", ".hidden/g.mjlog", "sub/.h.mjlog"}) {
     write_file(root / name, "x");
   }
   fs::create_directories(root / "folder.mjlog");  // a folder is no log file
@@ -80,9 +80,9 @@ TEST(FileList, FollowsLinksButEntersEachFolderOnce) {
   fs::create_symlink(root / "logs" / "a.mjlog", root / "logs" / "link.mjlog");
   fs::create_symlink(root / "nowhere", root / "logs" / "broken.mjlog");
 
-  EXPECT_EQ(sorted(gamelog::list_game_logs((root / "logs").string())),
-            sorted({(root / "logs").string() + "/a.mjlog",
-                    (root / "logs").string() + "/link.mjlog"}));
+  EXPECT_EQ(
+      sorted(gamelog::list_game_logs((root / "logs").string())),
+      sorted({(root / "logs").string() + "/a.mjlog", (root / "logs").string() + "/link.mjlog"}));
 }
 
 TEST(FileList, NewestFirstIsDescendingPathText) {

@@ -28,16 +28,23 @@ TEST(LogReader, ReadsEveryFormOfLogFile) {
       {"line ends", "a\r\nb\rc\n\r\nd\r", ReadStatus::ok, "a\nb\nc\n\nd\n"},
       {"line ends in gzip", member, ReadStatus::ok, "<A/>\n<B/>"},
       {"empty member", gzip(""), ReadStatus::ok, ""},
-      {"bad UTF-8 replaced", "a\xff" "b\xe3\x81", ReadStatus::ok, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+      {"bad UTF-8 replaced",
+       "a\xff"
+       "b\xe3\x81",
+       ReadStatus::ok,
+       "a\xEF\xBF\xBD"
+       "b\xEF\xBF\xBD"},
       {"truncated", member.substr(0, member.size() - 5), ReadStatus::damaged, ""},
       {"garbage after a member", member + "xyz", ReadStatus::damaged, ""},
       {"half a second member", member + member.substr(0, 12), ReadStatus::damaged, ""},
       {"magic only", "\x1f\x8b", ReadStatus::damaged, ""},
-      {"bad checksum", [&] {
+      {"bad checksum",
+       [&] {
          std::string bytes = member;
          bytes[bytes.size() - 6] ^= 0x55;
          return bytes;
-       }(), ReadStatus::damaged, ""},
+       }(),
+       ReadStatus::damaged, ""},
   };
   LogReader reader;
   for (const ReadCase& c : cases) {

@@ -17,8 +17,8 @@ using gamelog::seat_from_path;
 
 TEST(Seat, FirstSeatTextAnywhereInThePath) {
   EXPECT_EQ(seat_from_path("log/2024&tw=2.mjlog"), 2);
-  EXPECT_EQ(seat_from_path("log/x&tw=3&tw=1.mjlog"), 1);     // tw=1 is tested before tw=3
-  EXPECT_EQ(seat_from_path("tw=0/2024&tw=3.mjlog"), 0);      // a folder name counts too
+  EXPECT_EQ(seat_from_path("log/x&tw=3&tw=1.mjlog"), 1);  // tw=1 is tested before tw=3
+  EXPECT_EQ(seat_from_path("tw=0/2024&tw=3.mjlog"), 0);   // a folder name counts too
   EXPECT_EQ(seat_from_path("tw=2/2024&tw=0.mjlog"), 0);
   EXPECT_EQ(seat_from_path("log/2024.mjlog"), std::nullopt);
   EXPECT_EQ(seat_from_path("log/tw=4.mjlog"), std::nullopt);
@@ -31,9 +31,8 @@ TEST(RoomCode, FromTypeBitsAndLobby) {
     int code;
   };
   const Case cases[] = {
-      {8 + 32 + 128, 0, 0}, {32 + 128, 0, 1}, {8 + 32, 0, 2}, {32, 0, 3},
-      {8 + 128, 0, 4},      {128, 0, 5},      {8, 0, 6},      {0, 0, 7},
-      {169, 12, 8},         {0, 1234, 8},
+      {8 + 32 + 128, 0, 0}, {32 + 128, 0, 1}, {8 + 32, 0, 2}, {32, 0, 3},   {8 + 128, 0, 4},
+      {128, 0, 5},          {8, 0, 6},        {0, 0, 7},      {169, 12, 8}, {0, 1234, 8},
   };
   for (const Case& c : cases) EXPECT_EQ(room_code(c.type, c.lobby), c.code) << c.type;
 }

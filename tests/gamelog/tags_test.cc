@@ -43,14 +43,13 @@ TEST(TagScanner, CutsALogTextAsTheClientWritesIt) {
   const std::string text =
       "<mjloggm ver=\"2.3\"><SHUFFLE seed=\"x\" ref=\"\"/><GO type=\"169\" lobby=\"0\"/>"
       "<N who=\"1\" m=\"72\" /><T12/></mjloggm>";
-  EXPECT_EQ(scan_tags(text),
-            (std::vector<std::string>{
-                // The root element has no "/>" of its own: it joins the first tag.
-                "<mjloggm ver=\"2.3\"><SHUFFLE seed=\"x\" ref=\"\"/>",
-                "<GO type=\"169\" lobby=\"0\"/>",
-                "<N who=\"1\" m=\"72\" />",
-                "<T12/>",
-            }));
+  EXPECT_EQ(scan_tags(text), (std::vector<std::string>{
+                                 // The root element has no "/>" of its own: it joins the first tag.
+                                 "<mjloggm ver=\"2.3\"><SHUFFLE seed=\"x\" ref=\"\"/>",
+                                 "<GO type=\"169\" lobby=\"0\"/>",
+                                 "<N who=\"1\" m=\"72\" />",
+                                 "<T12/>",
+                             }));
 }
 
 TEST(TagScanner, NoTagSpansALineEnd) {

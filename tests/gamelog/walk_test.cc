@@ -60,9 +60,7 @@ class WalkTest : public ::testing::Test {
   void add(const std::string& name, const std::string& bytes) {
     write_file(dir.path() / "logs" / name, bytes);
   }
-  std::string game(const std::string& name) const {
-    return folder() + "/" + name;
-  }
+  std::string game(const std::string& name) const { return folder() + "/" + name; }
 
   test_support::TempDir dir;
   std::vector<std::string> errors;
@@ -113,7 +111,7 @@ TEST_F(WalkTest, GamesCarryTheirSeatAndRoom) {
   add("tw=2/x&tw=0.mjlog", gzip(log_text(HOUOU_TONNAN, "lobby=\"0\"")));
   add("y&tw=3.mjlog", log_text(IPPAN_TONPU, "lobby=\"0\""));  // an uncompressed log
   EXPECT_EQ(run({0, 0, 1, 0}), (std::vector<std::string>{game("y&tw=3.mjlog seat=3 room=7"),
-                                                          game("tw=2/x&tw=0.mjlog seat=0 room=0")}));
+                                                         game("tw=2/x&tw=0.mjlog seat=0 room=0")}));
 }
 
 TEST_F(WalkTest, LimitCountsTheNewestGamesThatCount) {
@@ -126,10 +124,9 @@ TEST_F(WalkTest, LimitCountsTheNewestGamesThatCount) {
   add("2027&tw=0.mjlog", gzip(log_text(HOUOU_TONNAN, "lobby=\"0\"") + "SKIP"));
   add("2028&tw=0.mjlog", "");  // empty: passed over before the limit is tested
 
-  EXPECT_EQ(run({0, 0, 1, 3}),
-            (std::vector<std::string>{game("2025&tw=0.mjlog seat=0 room=0"),
-                                      game("2024&tw=0.mjlog seat=0 room=0"),
-                                      game("2023&tw=0.mjlog seat=0 room=0")}));
+  EXPECT_EQ(run({0, 0, 1, 3}), (std::vector<std::string>{game("2025&tw=0.mjlog seat=0 room=0"),
+                                                         game("2024&tw=0.mjlog seat=0 room=0"),
+                                                         game("2023&tw=0.mjlog seat=0 room=0")}));
   EXPECT_EQ(errors, std::vector<std::string>{"E1-4 in [" + game("2027&tw=0.mjlog") + "]"});
   EXPECT_EQ(run({0, 0, 1, 100}).size(), 5u);
   EXPECT_EQ(run({0, 0, 1, 0}).size(), 5u);
@@ -137,28 +134,28 @@ TEST_F(WalkTest, LimitCountsTheNewestGamesThatCount) {
 
 TEST_F(WalkTest, FilesThatCannotBeUsedAreLoggedInWalkOrder) {
   const std::string good = gzip(log_text(HOUOU_TONNAN, "lobby=\"0\""));
-  add("09.mjlog", good);                                             // no seat
-  add("08&tw=1.mjlog", good.substr(0, good.size() / 2));             // damaged
-  add("07&tw=1.mjlog", gzip("<GO lobby=\"0\"/>"));                   // no type
-  add("06&tw=1.mjlog", gzip(log_text(HOUOU_TONNAN, "")));            // no lobby
-  add("05&tw=1.mjlog", gzip(log_text(SANMA_JOUKYUU, "")));           // filtered before the lobby
-  add("04.mjlog", "");                                               // empty, even without a seat
-  add("03&tw=1.mjlog", gzip(log_text(HOUOU_TONNAN, "lobby=\"x\""))); // lobby that is no number
+  add("09.mjlog", good);                                              // no seat
+  add("08&tw=1.mjlog", good.substr(0, good.size() / 2));              // damaged
+  add("07&tw=1.mjlog", gzip("<GO lobby=\"0\"/>"));                    // no type
+  add("06&tw=1.mjlog", gzip(log_text(HOUOU_TONNAN, "")));             // no lobby
+  add("05&tw=1.mjlog", gzip(log_text(SANMA_JOUKYUU, "")));            // filtered before the lobby
+  add("04.mjlog", "");                                                // empty, even without a seat
+  add("03&tw=1.mjlog", gzip(log_text(HOUOU_TONNAN, "lobby=\"x\"")));  // lobby that is no number
   add("02&tw=1.mjlog", good);
 
   const auto line = [&](const char* code, const char* name) {
     return std::string(code) + " in [" + game(name) + "]";
   };
   EXPECT_EQ(run({0, 0, 1, 10}).size(), 1u);
-  EXPECT_EQ(errors, (std::vector<std::string>{
-                        line("E1-1", "09.mjlog"), line("E1-7", "08&tw=1.mjlog"),
-                        line("E1-2", "07&tw=1.mjlog"), line("E1-3", "06&tw=1.mjlog"),
-                        line("E1-3", "03&tw=1.mjlog")}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{line("E1-1", "09.mjlog"), line("E1-7", "08&tw=1.mjlog"),
+                                      line("E1-2", "07&tw=1.mjlog"), line("E1-3", "06&tw=1.mjlog"),
+                                      line("E1-3", "03&tw=1.mjlog")}));
   EXPECT_EQ(run({0, 0, 1, 10}, gamelog::ErrorGroup::hands).size(), 1u);
-  EXPECT_EQ(errors, (std::vector<std::string>{
-                        line("E3-1", "09.mjlog"), line("E3-4", "08&tw=1.mjlog"),
-                        line("E3-2", "07&tw=1.mjlog"), line("E3-3", "06&tw=1.mjlog"),
-                        line("E3-3", "03&tw=1.mjlog")}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{line("E3-1", "09.mjlog"), line("E3-4", "08&tw=1.mjlog"),
+                                      line("E3-2", "07&tw=1.mjlog"), line("E3-3", "06&tw=1.mjlog"),
+                                      line("E3-3", "03&tw=1.mjlog")}));
 }
 
 TEST_F(WalkTest, AFileThatVanishedIsUnreadable) {
@@ -178,7 +175,8 @@ TEST_F(WalkTest, ThreadsChangeNothing) {
     add(i % 5 == 0 ? "sub/" + name : name, bytes);
   }
   for (const gamelog::Filters filters :
-       {gamelog::Filters{0, 0, 3, 0}, gamelog::Filters{0, 0, 1, 40}, gamelog::Filters{4, 2, 1, 7}}) {
+       {gamelog::Filters{0, 0, 3, 0}, gamelog::Filters{0, 0, 1, 40},
+        gamelog::Filters{4, 2, 1, 7}}) {
     const std::vector<std::string> one_thread = run(filters, gamelog::ErrorGroup::overall, 1);
     const std::vector<std::string> one_thread_errors = errors;
     for (const unsigned threads : {2u, 3u, 8u}) {

@@ -1,10 +1,10 @@
-#include "hands/report_tables.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
+
+#include "hands/report_tables.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST(WinningHandReport, CountsAndShares) {
   EXPECT_EQ(row(report.tables[0], "自風 東").values,
             (std::vector<std::string>{"     3", "100.00%"}));
   EXPECT_EQ(row(report.tables[1], "ドラ").values, (std::vector<std::string>{"    10", " 3.33枚"}));
-  EXPECT_EQ(row(report.tables[1], "裏ドラ").values, (std::vector<std::string>{"     0", " 0.00枚"}));
+  EXPECT_EQ(row(report.tables[1], "裏ドラ").values,
+            (std::vector<std::string>{"     0", " 0.00枚"}));
   EXPECT_EQ(row(report.tables[1], "ドラ合計").values,
             (std::vector<std::string>{"    10", " 3.33枚"}));
   EXPECT_EQ(row(report.tables[2], "国士無双").values,

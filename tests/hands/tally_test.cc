@@ -16,8 +16,8 @@ using hands::GameResult;
 
 GameResult tally(const std::string& tags, int whoami = 0) {
   const std::string text = R"(<mjloggm ver="2.3"><GO type="169" lobby="0"/>)" + tags + "</mjloggm>";
-  const gamelog::GameInput game{"x&tw=0.mjlog", whoami, text, 169, 0, 0,
-                                gamelog::seat_markers(whoami)};
+  const gamelog::GameInput game{
+      "x&tw=0.mjlog", whoami, text, 169, 0, 0, gamelog::seat_markers(whoami)};
   return hands::tally_game(game);
 }
 
@@ -86,7 +86,8 @@ TEST(WinningHandTally, DeclaredAndCountedYakuman) {
 
   // A counted yakuman: entry 99, its yaku and dora, and the class of its han sum.
   c = tally(win(0, "30,32000,5", R"(yaku="1,1,35,6,52,6")")).counters;
-  EXPECT_EQ(c.sum_agari_yaku, (std::map<std::int32_t, std::int64_t>{{1, 1}, {35, 1}, {52, 6}, {99, 1}}));
+  EXPECT_EQ(c.sum_agari_yaku,
+            (std::map<std::int32_t, std::int64_t>{{1, 1}, {35, 1}, {52, 6}, {99, 1}}));
   EXPECT_EQ(classes(c), (Classes{0, 0, 0, 0, 0, 0, 0, 0, 1}));
   c = tally(win(0, "30,32000,5", R"(yaku="1,1,35,6,52,4")")).counters;  // 11 han
   EXPECT_EQ(classes(c), (Classes{0, 0, 0, 0, 0, 0, 0, 1, 1}));

@@ -1,9 +1,9 @@
-#include "overall/report_tables.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "overall/report_tables.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ TEST(OverallReport, WithoutGames) {
                                  });
   // Without rounds every rate shows ---, the incomes 0.00.
   for (const report::Row& row : report.tables[1].rows) {
-    const bool income = row.label.find("収") != std::string::npos ||
-                        row.label.find("支出") != std::string::npos;
+    const bool income =
+        row.label.find("収") != std::string::npos || row.label.find("支出") != std::string::npos;
     EXPECT_EQ(row.values[0], income ? "    0.00" : "     ---") << row.label;
   }
   for (std::size_t t = 2; t < report.tables.size(); ++t) {
@@ -81,7 +81,7 @@ TEST(OverallReport, SummaryWithGames) {
   c.sum_cnt_4 = c.sum_cnt_d_4[0] = 2;
   c.sum_init_cnt = 95;
   c.sum_pt = 12.5;
-  c.sum_dan = 464;  // 15.47 per opponent
+  c.sum_dan = 464;             // 15.47 per opponent
   c.sum_rate = 30 * 1900.125;  // an exact tie, which rounds to the even digit
   expect_table(overall::build_report(c, 1).tables[0], {
                                                           {"試合数", "      10", false},
@@ -104,7 +104,7 @@ TEST(OverallReport, SummaryWithGames) {
 
 TEST(OverallReport, PointsText) {
   const std::pair<double, const char*> cases[] = {
-      {12.5, "   +12.5"}, {-3.0, "    -3.0"}, {0.0, "     0.0"},
+      {12.5, "   +12.5"}, {-3.0, "    -3.0"},  {0.0, "     0.0"},
       {0.04, "    +0.0"}, {-0.04, "    -0.0"}, {1234567.25, "+1234567.2"},
   };
   for (const auto& [sum_pt, text] : cases) {
@@ -147,7 +147,7 @@ TEST(OverallReport, RoundTablesAndTheirGuards) {
   EXPECT_EQ(value(3, 1), "    3999");   // 放銃素点, truncated
   EXPECT_EQ(value(4, 3), "   0.333");   // 聴牌率
   EXPECT_EQ(value(4, 4), "   0.667");   // 不聴率
-  EXPECT_EQ(value(4, 5), "   -1500"); // 流局時収支 -1500.67 truncated toward zero
+  EXPECT_EQ(value(4, 5), "   -1500");   // 流局時収支 -1500.67 truncated toward zero
   EXPECT_EQ(value(5, 1), "    -512");   // 収支 -512.5
   EXPECT_EQ(value(5, 2), "   0.500");   // 和了率 per declaration
   EXPECT_EQ(value(5, 23), "   0.500");  // ロン率

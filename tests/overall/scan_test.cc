@@ -24,8 +24,8 @@ GameResult scan(const std::string& tags, int whoami = 0, std::int64_t players = 
                 const std::string& header = HEADER, const std::string& owari = OWARI,
                 int lobby_code = 0) {
   const std::string text = header + tags + owari + "</mjloggm>";
-  gamelog::GameInput game{"x&tw=0.mjlog", whoami, text, 169, 0, lobby_code,
-                          gamelog::seat_markers(whoami)};
+  gamelog::GameInput game{
+      "x&tw=0.mjlog", whoami, text, 169, 0, lobby_code, gamelog::seat_markers(whoami)};
   return overall::scan_game(game, players);
 }
 
@@ -118,10 +118,9 @@ TEST(RoundScan, RiichiDeclaredButNeverAccepted) {
 }
 
 TEST(RoundScan, RiichiAcceptedThenARonWin) {
-  const GameResult result =
-      scan(init(1) + "<T1/>" + R"(<REACH who="0" step="1"/><D1/><REACH who="0" step="2"/>)" +
-           "<T2/>" +
-           win(0, 2, "40,8000,1", R"(yaku="1,1,2,1,53,2")", "240,90,250,0,250,-80,250,0"));
+  const GameResult result = scan(
+      init(1) + "<T1/>" + R"(<REACH who="0" step="1"/><D1/><REACH who="0" step="2"/>)" + "<T2/>" +
+      win(0, 2, "40,8000,1", R"(yaku="1,1,2,1,53,2")", "240,90,250,0,250,-80,250,0"));
   const Counters& c = result.counters;
   EXPECT_EQ(c.sum_plus[1], 8000);
   EXPECT_EQ(c.sum_r_plus[1], 8000);
@@ -193,8 +192,8 @@ TEST(RoundScan, DoubleRon) {
 
 TEST(RoundScan, WinsWithAndWithoutAYakuList) {
   // A yakuman needs no yaku list and reads none.
-  GameResult result = scan(init(0) + win(0, 0, "40,48000,5", R"(yakuman="39")",
-                                         "250,480,250,-160,250,-160,250,-160"));
+  GameResult result = scan(
+      init(0) + win(0, 0, "40,48000,5", R"(yakuman="39")", "250,480,250,-160,250,-160,250,-160"));
   EXPECT_EQ(result.counters.sum_agari[0], 1);
   EXPECT_EQ(result.counters.sum_agari_man[0], 1);
   EXPECT_TRUE(result.errors.empty());
@@ -246,12 +245,12 @@ TEST(RoundScan, CallsOfEachKind) {
     bool counted;
   };
   const Case cases[] = {
-      {4 + 8, true},   // chi or pon bits
-      {72, true},      // pon
-      {16 + 1, false}, // added kan, whatever its low bits
-      {32, false},     // 北
-      {513, true},     // a kan taken from another player
-      {512, false},    // a kan of the player's own tiles
+      {4 + 8, true},    // chi or pon bits
+      {72, true},       // pon
+      {16 + 1, false},  // added kan, whatever its low bits
+      {32, false},      // 北
+      {513, true},      // a kan taken from another player
+      {512, false},     // a kan of the player's own tiles
   };
   for (const Case& c : cases) {
     const std::string call = R"(<N who="0" m=")" + std::to_string(c.m) + R"(" />)";
@@ -273,15 +272,16 @@ TEST(RoundScan, CallsOfEachKind) {
 
 TEST(RoundScan, DrawMarkersMatchOtherTagsOfTheSameLetter) {
   // Seat 1 draws with "<U": a reconnection tag <UN .../> counts as a draw too.
-  const Counters c = scan(init(1) + R"(<U1/><UN n1="a"/><U2/>)" +
-                              win(1, 1, "30,3000,0", R"(yaku="0,1")", "250,-10,250,30,250,-10,250,-10"),
-                          1)
-                         .counters;
+  const Counters c =
+      scan(init(1) + R"(<U1/><UN n1="a"/><U2/>)" +
+               win(1, 1, "30,3000,0", R"(yaku="0,1")", "250,-10,250,30,250,-10,250,-10"),
+           1)
+          .counters;
   EXPECT_EQ(c.sum_agari_jun[0], 3);  // seat 1 deals this round
   // Seat 0's "<T" of <TAIKYOKU .../> comes before the first round start, which resets it.
-  const Counters first = scan(init(0) + win(0, 0, "30,3000,0", R"(yaku="0,1")",
-                                            "250,30,250,-10,250,-10,250,-10"))
-                             .counters;
+  const Counters first =
+      scan(init(0) + win(0, 0, "30,3000,0", R"(yaku="0,1")", "250,30,250,-10,250,-10,250,-10"))
+          .counters;
   EXPECT_EQ(first.sum_agari_jun[0], 0);
 }
 
@@ -297,8 +297,8 @@ TEST(RoundScan, TagLevelErrorsSkipTheRestOfTheTag) {
        ErrorCode::E2_1, 0},
       {R"(<AGARI ten="30,1000,0" yaku="1,1" fromWho="1" sc="0,-10,0,10,0,0,0,0" />)",
        ErrorCode::E2_2, -1000},
-      {R"(<AGARI ten="30,1000,0" yaku="1,1" who="1" sc="0,-10,0,10,0,0,0,0" />)",
-       ErrorCode::E2_3, -1000},
+      {R"(<AGARI ten="30,1000,0" yaku="1,1" who="1" sc="0,-10,0,10,0,0,0,0" />)", ErrorCode::E2_3,
+       -1000},
       {R"(<AGARI yaku="1,1" who="1" fromWho="0" sc="0,-10,0,10,0,0,0,0" />)", ErrorCode::E2_4,
        -1000},
       {R"(<RYUUKYOKU ba="0,0" hai0="1" />)", ErrorCode::E2_6, 0},
@@ -311,8 +311,8 @@ TEST(RoundScan, TagLevelErrorsSkipTheRestOfTheTag) {
     EXPECT_TRUE(result.counted);
   }
   // Another player's win without ten= is no concern of the player.
-  EXPECT_TRUE(scan(init(1) + R"(<AGARI who="1" fromWho="2" sc="0,0,0,10,0,-10,0,0" />)")
-                  .errors.empty());
+  EXPECT_TRUE(
+      scan(init(1) + R"(<AGARI who="1" fromWho="2" sc="0,0,0,10,0,-10,0,0" />)").errors.empty());
 }
 
 TEST(RoundScan, AWinThatRanToItsEndAlsoMeetsTheDrawRule) {

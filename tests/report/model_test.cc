@@ -1,10 +1,11 @@
+#include "report/model.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "report/format.h"
-#include "report/model.h"
 
 namespace {
 
@@ -25,21 +26,18 @@ TEST(Justify, SpacesInFrontUpToTheWidthInCodePoints) {
 
 TEST(NumberTexts, CorrectlyRoundedFromTheExactValue) {
   const std::tuple<double, int, const char*> fixed[] = {
-      {0.125, 2, "0.12"},  // an exact tie goes to the even digit
-      {0.375, 2, "0.38"},
-      {2.675, 2, "2.67"},  // 2.67499999... as a double
-      {1.0 / 3, 3, "0.333"},
-      {-0.0004, 3, "-0.000"},  // a negative value that rounds to zero keeps its sign
-      {-1500.666, 2, "-1500.67"},
-      {12.5, 1, "12.5"},
-      {1e20, 1, "100000000000000000000.0"},
+      {0.125, 2, "0.12"},                                  // an exact tie goes to the even digit
+      {0.375, 2, "0.38"},         {2.675, 2, "2.67"},      // 2.67499999... as a double
+      {1.0 / 3, 3, "0.333"},      {-0.0004, 3, "-0.000"},  // a negative value that rounds to zero
+                                                           // keeps its sign
+      {-1500.666, 2, "-1500.67"}, {12.5, 1, "12.5"},      {1e20, 1, "100000000000000000000.0"},
   };
   for (const auto& [value, decimals, text] : fixed) {
     EXPECT_EQ(report::fixed_text(value, decimals), text) << value;
   }
   const std::pair<double, const char*> truncated[] = {
-      {-0.5, "0"}, {-0.4, "0"}, {-7.9, "-7"}, {7.9, "7"}, {-1500.6, "-1500"}, {2999.9, "2999"},
-      {-512.5, "-512"},
+      {-0.5, "0"},        {-0.4, "0"},      {-7.9, "-7"},     {7.9, "7"},
+      {-1500.6, "-1500"}, {2999.9, "2999"}, {-512.5, "-512"},
   };
   for (const auto& [value, text] : truncated) EXPECT_EQ(report::truncated_text(value), text);
   EXPECT_EQ(report::integer_text(-42), "-42");
