@@ -1,11 +1,13 @@
 #include "gamelog/pattern_search.h"
 
+#include <algorithm>
 #include <cassert>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "gamelog/byte_search.h"
+#include "gamelog/utf8.h"
 
 namespace gamelog {
 namespace {
@@ -14,30 +16,83 @@ constexpr std::size_t MAX_GROUPS = 8;
 
 // How the groups of a match can be read off the matched text. Asking RE2 for
 // the whole match only is several times faster than asking for its groups,
-// and for most patterns the groups follow from the match alone.
+// and for these patterns the groups follow from the match alone.
 enum class Layout {
-  // name="(g),(g),...": groups of digits (with an optional "-") between
-  // literal commas, so the fields between the commas are the groups.
-  digit_fields,
+  // name="(f),(f),...": fields between literal commas, each digits with an
+  // optional "-", or digit runs around one character. The fields between the
+  // commas are the groups whenever each has its group's shape with a
+  // character other than a digit or comma between its digit runs: RE2's
+  // greedy runs then end exactly there. Otherwise RE2 gives the groups.
+  fields,
   // name="(.+?)": the one group runs from the literal text to the closing quote.
   to_quote,
-  // Anything else (a "." between digit runs can be a comma): RE2's own groups.
+  // Any other pattern: RE2's own groups.
   general,
 };
 
-Layout layout_of(std::string_view rest) {
-  if (rest == "(.+?)\"") return Layout::to_quote;
+enum class Field { digits, fraction };
+
+struct PatternShape {
+  Layout layout = Layout::general;
+  std::vector<Field> fields;
+};
+
+PatternShape shape_of(std::string_view rest) {
+  if (rest == "(.+?)\"") return {Layout::to_quote, {}};
+  PatternShape shape{Layout::fields, {}};
   for (;;) {
-    if (rest.starts_with("([0-9]+)")) {
-      rest.remove_prefix(8);
-    } else if (rest.starts_with("(-?[0-9]+)")) {
-      rest.remove_prefix(10);
+    if (rest.starts_with("(-?")) rest.remove_prefix(3);
+    else if (rest.starts_with("(")) rest.remove_prefix(1);
+    else return {};
+    if (rest.starts_with("[0-9]+.[0-9]+)")) {
+      shape.fields.push_back(Field::fraction);
+      rest.remove_prefix(14);
+    } else if (rest.starts_with("[0-9]+)")) {
+      shape.fields.push_back(Field::digits);
+      rest.remove_prefix(7);
     } else {
-      return Layout::general;
+      return {};
     }
-    if (rest == "\"") return Layout::digit_fields;
-    if (!rest.starts_with(",")) return Layout::general;
+    if (rest == "\"") return shape;
+    if (!rest.starts_with(",")) return {};
     rest.remove_prefix(1);
+  }
+}
+
+// Skips a run of digits; false when there is none.
+bool skip_digits(std::string_view& text) {
+  const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+  text.remove_prefix(digits);
+  return digits > 0;
+}
+
+// Splits at the commas when every field has the unambiguous shape of its
+// group; the match itself tells nothing more, since RE2 has made it.
+bool split_fields(std::string_view inner, const std::vector<Field>& fields,
+                  std::string_view* groups) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::size_t comma = inner.find(',');
+    if ((comma == std::string_view::npos) != (i + 1 == fields.size())) return false;
+    std::string_view field = inner.substr(0, comma);
+    groups[i] = field;
+    if (field.starts_with("-")) field.remove_prefix(1);
+    if (!skip_digits(field)) return false;
+    if (fields[i] == Field::fraction) {
+      // One character, a multi-byte one included, between the two digit runs.
+      const std::size_t between = std::min(field.find_first_of("0123456789"), field.size());
+      if (between == 0 || code_point_count(field.substr(0, between)) != 1) return false;
+      field.remove_prefix(between);
+      if (!skip_digits(field)) return false;
+    }
+    if (!field.empty()) return false;
+    inner.remove_prefix(comma == std::string_view::npos ? inner.size() : comma + 1);
+  }
+  return true;
+}
+
+void copy_groups(const re2::StringPiece* matches, std::string_view* groups, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    groups[i] = std::string_view(matches[i + 1].data(), matches[i + 1].size());
   }
 }
 
@@ -47,7 +102,7 @@ struct ThreadPattern {
   const RE2* shared;
   std::unique_ptr<RE2> own;
   std::string prefix;  // the literal text every match begins with
-  Layout layout;
+  PatternShape shape;
 };
 
 const ThreadPattern& for_this_thread(const RE2& shared) {
@@ -59,16 +114,8 @@ const ThreadPattern& for_this_thread(const RE2& shared) {
   const std::size_t prefix_length = text.find_first_of("()[].?*+{}|^$\\");
   patterns.push_back({&shared, std::make_unique<RE2>(text, shared.options()),
                       text.substr(0, prefix_length),
-                      layout_of(std::string_view(text).substr(prefix_length))});
+                      shape_of(std::string_view(text).substr(prefix_length))});
   return patterns.back();
-}
-
-void split_fields(std::string_view fields, std::string_view* groups, std::size_t group_count) {
-  for (std::size_t i = 0; i < group_count; ++i) {
-    const std::size_t comma = fields.find(',');
-    groups[i] = fields.substr(0, comma);
-    fields.remove_prefix(comma == std::string_view::npos ? fields.size() : comma + 1);
-  }
 }
 
 }  // namespace
@@ -77,24 +124,28 @@ bool search(const RE2& pattern, std::string_view text, std::string_view* groups,
             std::size_t group_count) {
   assert(group_count <= MAX_GROUPS);
   const ThreadPattern& own = for_this_thread(pattern);
-  const int submatches = own.layout == Layout::general ? static_cast<int>(group_count + 1) : 1;
+  const bool general = own.shape.layout == Layout::general;
+  const int all = static_cast<int>(group_count + 1);
   const re2::StringPiece whole(text.data(), text.size());
   re2::StringPiece matches[MAX_GROUPS + 1];
   for (std::size_t at = find_literal(text, own.prefix); at != std::string_view::npos;
        at = find_literal(text, own.prefix, at + 1)) {
-    if (!own.own->Match(whole, at, text.size(), RE2::ANCHOR_START, matches, submatches)) continue;
+    if (!own.own->Match(whole, at, text.size(), RE2::ANCHOR_START, matches, general ? all : 1)) {
+      continue;
+    }
+    if (general) {
+      copy_groups(matches, groups, group_count);
+      return true;
+    }
     const std::string_view match(matches[0].data(), matches[0].size());
     // Between the literal text and the closing quote.
     const std::string_view inner =
         match.substr(own.prefix.size(), match.size() - own.prefix.size() - 1);
-    switch (own.layout) {
-      case Layout::digit_fields: split_fields(inner, groups, group_count); break;
-      case Layout::to_quote: groups[0] = inner; break;
-      case Layout::general:
-        for (std::size_t i = 0; i < group_count; ++i) {
-          groups[i] = std::string_view(matches[i + 1].data(), matches[i + 1].size());
-        }
-        break;
+    if (own.shape.layout == Layout::to_quote) {
+      groups[0] = inner;
+    } else if (!split_fields(inner, own.shape.fields, groups)) {
+      own.own->Match(whole, at, text.size(), RE2::ANCHOR_START, matches, all);
+      copy_groups(matches, groups, group_count);
     }
     return true;
   }

@@ -123,38 +123,52 @@ bool take(Outcome<Result>& outcome, const std::string& path_text, const Filters&
   return true;
 }
 
-// Results of files read ahead, kept until their turn comes.
+// Results of files read ahead, kept until their turn comes. Threads sleep
+// only when they must, and the walking thread, whose own work is small, is
+// woken for a batch of results at a time rather than for each file.
 template <typename Result>
 class ReadAhead {
  public:
-  explicit ReadAhead(std::size_t window) : slots_(window) {}
+  static constexpr std::size_t WINDOW = 128;  // files read ahead at most
+  static constexpr std::size_t BATCH = 32;    // results the walking thread waits for at once
+
+  explicit ReadAhead(std::size_t file_count) : file_count_(file_count), slots_(WINDOW) {}
 
   // Worker side: the next file to read, or nothing when the walk is over.
-  // Waits while the window of files ahead is full.
-  std::optional<std::size_t> claim(std::size_t file_count) {
+  std::optional<std::size_t> claim() {
     std::unique_lock lock(mutex_);
-    space_.wait(lock, [&] { return stopped_ || next_ < taken_ + slots_.size(); });
-    if (stopped_ || next_ >= file_count) return std::nullopt;
+    while (!stopped_ && next_ >= taken_ + WINDOW) {
+      ++workers_waiting_;
+      space_.wait(lock);
+      --workers_waiting_;
+    }
+    if (stopped_ || next_ >= file_count_) return std::nullopt;
     return next_++;
   }
   void deliver(std::size_t index, Outcome<Result>&& outcome) {
-    {
-      std::lock_guard lock(mutex_);
-      slots_[index % slots_.size()] = std::move(outcome);
-    }
-    ready_.notify_all();
+    std::unique_lock lock(mutex_);
+    slot(index) = std::move(outcome);
+    const bool wake = walker_waiting_ && batch_ready();
+    lock.unlock();
+    if (wake) ready_.notify_one();
   }
 
   // Walking side: the outcome of file `index`, once it is there.
   Outcome<Result> take(std::size_t index) {
     std::unique_lock lock(mutex_);
-    auto& slot = slots_[index % slots_.size()];
-    ready_.wait(lock, [&] { return slot.has_value(); });
-    Outcome<Result> outcome = std::move(*slot);
-    slot.reset();
+    if (!slot(index)) {
+      waited_for_ = index;
+      batch_end_ = std::min(index + BATCH, file_count_) - 1;
+      walker_waiting_ = true;
+      ready_.wait(lock, [&] { return batch_ready(); });
+      walker_waiting_ = false;
+    }
+    Outcome<Result> outcome = std::move(*slot(index));
+    slot(index).reset();
     taken_ = index + 1;
+    const bool wake = workers_waiting_ > 0;
     lock.unlock();
-    space_.notify_all();
+    if (wake) space_.notify_all();
     return outcome;
   }
   void stop() {
@@ -166,12 +180,20 @@ class ReadAhead {
   }
 
  private:
+  std::optional<Outcome<Result>>& slot(std::size_t index) { return slots_[index % WINDOW]; }
+  bool batch_ready() { return slot(waited_for_).has_value() && slot(batch_end_).has_value(); }
+
+  const std::size_t file_count_;
   std::mutex mutex_;
   std::condition_variable space_;
   std::condition_variable ready_;
   std::vector<std::optional<Outcome<Result>>> slots_;
   std::size_t next_ = 0;
   std::size_t taken_ = 0;
+  std::size_t waited_for_ = 0;
+  std::size_t batch_end_ = 0;
+  bool walker_waiting_ = false;
+  int workers_waiting_ = 0;
   bool stopped_ = false;
 };
 
@@ -204,13 +226,13 @@ void walk(std::string_view folder_text, const Filters& filters, ErrorGroup group
   }
 
   using Result = decltype(aggregation.scan(std::declval<const GameInput&>()));
-  detail::ReadAhead<Result> ahead(std::size_t{threads} * 4);
+  detail::ReadAhead<Result> ahead(files.size());
   std::vector<std::jthread> workers;
   workers.reserve(threads);
   for (unsigned t = 0; t < threads; ++t) {
     workers.emplace_back([&] {
       LogReader reader;
-      while (const auto index = ahead.claim(files.size())) {
+      while (const auto index = ahead.claim()) {
         ahead.deliver(*index, detail::process_file(files[*index], filters, reader, aggregation));
       }
     });
