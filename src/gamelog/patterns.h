@@ -37,6 +37,9 @@ inline constexpr std::array<std::string_view, 4> RE_WHO = {R"(who="0")", R"(who=
                                                            R"(who="3")"};
 inline constexpr std::array<std::string_view, 4> RE_FROMWHO = {R"(fromWho="0")", R"(fromWho="1")",
                                                                R"(fromWho="2")", R"(fromWho="3")"};
+// The attribute names of the seat texts above, before the seat digit.
+inline constexpr std::string_view WHO_ATTRIBUTE = R"(who=")";
+inline constexpr std::string_view FROMWHO_ATTRIBUTE = R"(fromWho=")";
 inline constexpr std::string_view RE_RYUUKYOKU = "<RYUUKYOKU";
 inline constexpr std::string_view ABORTIVE_DRAW_MARK = "type";
 

@@ -1,5 +1,7 @@
 #include "gamelog/records.h"
 
+#include <algorithm>
+
 #include "gamelog/byte_search.h"
 #include "gamelog/numbers.h"
 #include "gamelog/pattern_search.h"
@@ -11,6 +13,19 @@ std::optional<int> seat_from_path(std::string_view path_text) {
     if (contains(path_text, RE_WHOAMI[seat])) return seat;
   }
   return std::nullopt;
+}
+
+std::optional<int> first_seat_in(std::string_view tag, std::string_view attribute) {
+  int lowest = 4;
+  for (std::size_t at = tag.find(attribute); at != std::string_view::npos && lowest > 0;
+       at = tag.find(attribute, at + 1)) {
+    const std::size_t digit = at + attribute.size();
+    if (digit + 1 < tag.size() && tag[digit] >= '0' && tag[digit] <= '3' && tag[digit + 1] == '"') {
+      lowest = std::min(lowest, tag[digit] - '0');
+    }
+  }
+  if (lowest == 4) return std::nullopt;
+  return lowest;
 }
 
 std::optional<std::int32_t> find_lobby_type(std::string_view log_text) {

@@ -12,6 +12,11 @@ namespace gamelog {
 // The player's seat from the path text: the first of "tw=0" to "tw=3" that occurs.
 std::optional<int> seat_from_path(std::string_view path_text);
 
+// The seat of the first of `attribute` + "0\"" to `attribute` + "3\"" that the
+// tag contains, tested in that order (RE_WHO, RE_FROMWHO): the lowest seat of
+// all the places where the attribute stands with a seat and its closing quote.
+std::optional<int> first_seat_in(std::string_view tag, std::string_view attribute);
+
 // The type bits (`lobby_type`).
 std::optional<std::int32_t> find_lobby_type(std::string_view log_text);
 

@@ -61,22 +61,28 @@ inline bool TagScanner::next(Tag& tag) {
     // starts anywhere before it, since every "<" there meets it too.
     bool single_element = true;
     std::size_t p = start + 1;
-    for (;; ++p) {
+    for (;;) {
       p = find_tag_delimiter(text_, p);
-      if (p >= size) break;
+      if (p >= size) {
+        pos_ = size;
+        return false;  // no "/>" anywhere later: no tag can end
+      }
       const char c = begin[p];
-      if (c == '\n' || (c == '>' && begin[p - 1] == '/' && p >= start + 3)) break;
-      if (c == '<') single_element = false;
+      if (c == '>') {
+        if (begin[p - 1] == '/' && p >= start + 3) break;
+      } else if (c == '<') {
+        single_element = false;
+      } else {
+        break;  // a line feed
+      }
+      ++p;
     }
-    if (p >= size) break;  // no "/>" anywhere later: no tag can end
-    if (begin[p] == '\n') {
-      pos_ = p + 1;
-      continue;
-    }
-    tag.text = text_.substr(start, p + 1 - start);
-    tag.single_element = single_element;
     pos_ = p + 1;
-    return true;
+    if (begin[p] == '>') {
+      tag.text = std::string_view(begin + start, p + 1 - start);
+      tag.single_element = single_element;
+      return true;
+    }
   }
   pos_ = size;
   return false;

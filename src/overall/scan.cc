@@ -7,6 +7,7 @@
 #include "gamelog/numbers.h"
 #include "gamelog/pattern_search.h"
 #include "gamelog/patterns.h"
+#include "gamelog/records.h"
 #include "gamelog/tags.h"
 #include "gamelog/yaku_list.h"
 
@@ -51,13 +52,6 @@ std::optional<std::array<Value, 4>> seat_values(const Groups<N>& groups, int sea
     values[static_cast<std::size_t>(seat)] = *value;
   }
   return values;
-}
-
-std::optional<int> first_seat(std::string_view tag, const std::array<std::string_view, 4>& texts) {
-  for (int seat = 0; seat < 4; ++seat) {
-    if (contains(tag, texts[static_cast<std::size_t>(seat)])) return seat;
-  }
-  return std::nullopt;
 }
 
 class GameScan {
@@ -164,7 +158,8 @@ class GameScan {
       // the element's first letter picks the only rule that can apply.
       const std::string_view text = tag.text;
       using gamelog::Tag;
-      switch (text.size() > 1 ? text[1] : '\0') {
+      // A tag holds at least "<", one character and "/>".
+      switch (text[1]) {
         case 'I':
           return Tag::begins_with(text, gamelog::RE_INIT) ? Rule::round_start : Rule::none;
         case 'N':
@@ -175,7 +170,7 @@ class GameScan {
         case 'A':
           return Tag::begins_with(text, gamelog::RE_AGARI) ? Rule::win : Rule::none;
         default:
-          return text.size() > 1 && text[1] == draw[1] ? Rule::tile_draw : Rule::none;
+          return text[1] == draw[1] ? Rule::tile_draw : Rule::none;
       }
     }
     if (contains(tag.text, gamelog::RE_INIT)) return Rule::round_start;
@@ -270,9 +265,9 @@ class GameScan {
     if (!res) return skip(ErrorCode::E2_1);
     book(*res, nullptr, nullptr);
 
-    const std::optional<int> who = first_seat(tag, gamelog::RE_WHO);
+    const std::optional<int> who = gamelog::first_seat_in(tag, gamelog::WHO_ATTRIBUTE);
     if (!who) return skip(ErrorCode::E2_2);
-    const std::optional<int> fromwho = first_seat(tag, gamelog::RE_FROMWHO);
+    const std::optional<int> fromwho = gamelog::first_seat_in(tag, gamelog::FROMWHO_ATTRIBUTE);
     if (!fromwho) return skip(ErrorCode::E2_3);
 
     if (*who != game_.whoami && *fromwho != game_.whoami) {

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,28 @@ TEST(Seat, FirstSeatTextAnywhereInThePath) {
   EXPECT_EQ(seat_from_path("tw=2/2024&tw=0.mjlog"), 0);
   EXPECT_EQ(seat_from_path("log/2024.mjlog"), std::nullopt);
   EXPECT_EQ(seat_from_path("log/tw=4.mjlog"), std::nullopt);
+}
+
+TEST(Seat, FirstSeatTextOfATagInOnePass) {
+  // The same answer as testing who="0" to who="3" in turn, on tags that hold
+  // several, damaged or case-shifted seat texts.
+  const std::string pieces[] = {R"(who="3")",     R"(who="1")", R"(who="4")", R"(who="0)",
+                                R"(fromWho="2")", R"(Who="0")", R"(who="")",  " ",
+                                R"(who=")"};
+  std::mt19937 random(5);
+  for (int round = 0; round < 20000; ++round) {
+    std::string tag = "<AGARI ";
+    for (int n = static_cast<int>(random() % 5); n > 0; --n) tag += pieces[random() % 9];
+    for (const auto& [attribute, texts] :
+         {std::pair{gamelog::WHO_ATTRIBUTE, gamelog::RE_WHO},
+          std::pair{gamelog::FROMWHO_ATTRIBUTE, gamelog::RE_FROMWHO}}) {
+      std::optional<int> expected;
+      for (int seat = 3; seat >= 0; --seat) {
+        if (gamelog::contains(tag, texts[static_cast<std::size_t>(seat)])) expected = seat;
+      }
+      ASSERT_EQ(gamelog::first_seat_in(tag, attribute), expected) << tag;
+    }
+  }
 }
 
 TEST(RoomCode, FromTypeBitsAndLobby) {
