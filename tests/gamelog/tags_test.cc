@@ -39,6 +39,18 @@ TEST(TagScanner, MatchesThePatternOnRandomTexts) {
   }
 }
 
+TEST(TagScanner, MatchesThePatternOnLongRandomTexts) {
+  // Longer texts, fewer delimiters: tags and gaps that cross the scanner's
+  // 64-character blocks.
+  constexpr char ALPHABET[] = {'<', '/', '>', '\n', 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
+  std::mt19937 random(1216);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(random() % 400, ' ');
+    for (char& c : text) c = ALPHABET[random() % (random() % 2 == 0 ? 4 : sizeof ALPHABET)];
+    ASSERT_EQ(scan_tags(text), regex_tags(text)) << "text: " << text;
+  }
+}
+
 TEST(TagScanner, CutsALogTextAsTheClientWritesIt) {
   const std::string text =
       "<mjloggm ver=\"2.3\"><SHUFFLE seed=\"x\" ref=\"\"/><GO type=\"169\" lobby=\"0\"/>"
