@@ -127,7 +127,23 @@ class GameScan {
 
   // B. The rules in their order; the first whose marker the tag holds applies.
   void take(const gamelog::Tag& tag) {
-    switch (rule_of(tag)) {
+    if (tag.single_element) {
+      // Most tags are draws and discards. Counting the player's draws without
+      // a branch, and branching only for the few other tags, keeps the
+      // processor's guesses right.
+      const Rule rule = rule_by_letter_[static_cast<unsigned char>(tag.text[1])];
+      jun_ += rule == Rule::tile_draw ? 1 : 0;
+      if (rule <= Rule::tile_draw) return;
+      return apply(confirmed(rule, tag.text), tag);
+    }
+    apply(rule_of_elements(tag.text), tag);
+  }
+
+  // none and tile_draw first: take() tells them apart from the rest by order.
+  enum class Rule { none, tile_draw, round_start, call, riichi, win, drawn_round, riichi_or_draw };
+
+  void apply(Rule rule, const gamelog::Tag& tag) {
+    switch (rule) {
       case Rule::round_start:
         return round_start(tag.text);
       case Rule::tile_draw:
@@ -144,42 +160,50 @@ class GameScan {
       case Rule::drawn_round:
         return drawn_round(tag.text);
       case Rule::none:
+      case Rule::riichi_or_draw:
         return;
     }
   }
 
-  enum class Rule { none, round_start, tile_draw, call, riichi, win, drawn_round };
-
-  Rule rule_of(const gamelog::Tag& tag) const {
-    const std::string_view draw = game_.markers.tsumo_text();
-    if (tag.single_element) {
-      // One element: a marker is in the tag only at its start, and the
-      // markers begin with different letters (REACH and RYUUKYOKU aside), so
-      // the element's first letter picks the only rule that can apply.
-      const std::string_view text = tag.text;
-      using gamelog::Tag;
-      // A tag holds at least "<", one character and "/>".
-      switch (text[1]) {
-        case 'I':
-          return Tag::begins_with(text, gamelog::RE_INIT) ? Rule::round_start : Rule::none;
-        case 'N':
-          return Rule::call;
-        case 'R':
-          if (Tag::begins_with(text, gamelog::RE_REACH)) return Rule::riichi;
-          return Tag::begins_with(text, gamelog::RE_RYUUKYOKU) ? Rule::drawn_round : Rule::none;
-        case 'A':
-          return Tag::begins_with(text, gamelog::RE_AGARI) ? Rule::win : Rule::none;
-        default:
-          return text[1] == draw[1] ? Rule::tile_draw : Rule::none;
-      }
+  // For a one-element tag a marker can only stand at the tag's start, and the
+  // markers begin with different letters (REACH and RYUUKYOKU aside), so the
+  // element's first letter picks the only rule that can apply; the rest of
+  // its marker is checked here.
+  static Rule confirmed(Rule candidate, std::string_view text) {
+    using gamelog::Tag;
+    switch (candidate) {
+      case Rule::round_start:
+        return Tag::begins_with(text, gamelog::RE_INIT) ? candidate : Rule::none;
+      case Rule::win:
+        return Tag::begins_with(text, gamelog::RE_AGARI) ? candidate : Rule::none;
+      case Rule::riichi_or_draw:
+        if (Tag::begins_with(text, gamelog::RE_REACH)) return Rule::riichi;
+        return Tag::begins_with(text, gamelog::RE_RYUUKYOKU) ? Rule::drawn_round : Rule::none;
+      default:
+        return candidate;  // "<N" and the draw letter are the whole marker
     }
-    if (contains(tag.text, gamelog::RE_INIT)) return Rule::round_start;
-    if (contains(tag.text, draw)) return Rule::tile_draw;
-    if (contains(tag.text, gamelog::RE_N)) return Rule::call;
-    if (contains(tag.text, gamelog::RE_REACH)) return Rule::riichi;
-    if (contains(tag.text, gamelog::RE_AGARI)) return Rule::win;
-    if (contains(tag.text, gamelog::RE_RYUUKYOKU)) return Rule::drawn_round;
+  }
+
+  // A tag of several elements: every marker is searched, in the rules' order.
+  Rule rule_of_elements(std::string_view text) const {
+    if (contains(text, gamelog::RE_INIT)) return Rule::round_start;
+    if (contains(text, game_.markers.tsumo_text())) return Rule::tile_draw;
+    if (contains(text, gamelog::RE_N)) return Rule::call;
+    if (contains(text, gamelog::RE_REACH)) return Rule::riichi;
+    if (contains(text, gamelog::RE_AGARI)) return Rule::win;
+    if (contains(text, gamelog::RE_RYUUKYOKU)) return Rule::drawn_round;
     return Rule::none;
+  }
+
+  // The rule that the first letter of a one-element tag's name points to.
+  static std::array<Rule, 256> rules_by_letter(char draw_letter) {
+    std::array<Rule, 256> rules{};
+    rules['I'] = Rule::round_start;
+    rules['N'] = Rule::call;
+    rules['R'] = Rule::riichi_or_draw;
+    rules['A'] = Rule::win;
+    rules[static_cast<unsigned char>(draw_letter)] = Rule::tile_draw;
+    return rules;
   }
 
   // B1.
@@ -386,6 +410,8 @@ class GameScan {
   const std::int64_t players_;
   GameResult& result_;
   Counters& c_;
+
+  const std::array<Rule, 256> rule_by_letter_ = rules_by_letter(game_.markers.tsumo_text()[1]);
 
   // The round state.
   std::size_t oya_ = 1;
