@@ -41,9 +41,12 @@ PatternShape shape_of(std::string_view rest) {
   if (rest == "(.+?)\"") return {Layout::to_quote, {}};
   PatternShape shape{Layout::fields, {}};
   for (;;) {
-    if (rest.starts_with("(-?")) rest.remove_prefix(3);
-    else if (rest.starts_with("(")) rest.remove_prefix(1);
-    else return {};
+    if (rest.starts_with("(-?"))
+      rest.remove_prefix(3);
+    else if (rest.starts_with("("))
+      rest.remove_prefix(1);
+    else
+      return {};
     if (rest.starts_with("[0-9]+.[0-9]+)")) {
       shape.fields.push_back(Field::fraction);
       rest.remove_prefix(14);
@@ -59,33 +62,40 @@ PatternShape shape_of(std::string_view rest) {
   }
 }
 
-// Skips a run of digits; false when there is none.
-bool skip_digits(std::string_view& text) {
-  const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
-  text.remove_prefix(digits);
-  return digits > 0;
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Moves `at` past a run of digits; false when there is none.
+bool skip_digits(std::string_view text, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < text.size() && is_digit(text[at])) ++at;
+  return at > start;
 }
 
 // Splits at the commas when every field has the unambiguous shape of its
-// group; the match itself tells nothing more, since RE2 has made it.
+// group; the match itself tells nothing more, since RE2 has made it. The
+// fields are short: a plain loop beats library searches here.
 bool split_fields(std::string_view inner, const std::vector<Field>& fields,
                   std::string_view* groups) {
+  std::size_t at = 0;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::size_t comma = inner.find(',');
-    if ((comma == std::string_view::npos) != (i + 1 == fields.size())) return false;
-    std::string_view field = inner.substr(0, comma);
-    groups[i] = field;
-    if (field.starts_with("-")) field.remove_prefix(1);
-    if (!skip_digits(field)) return false;
+    const std::size_t start = at;
+    if (at < inner.size() && inner[at] == '-') ++at;
+    if (!skip_digits(inner, at)) return false;
     if (fields[i] == Field::fraction) {
       // One character, a multi-byte one included, between the two digit runs.
-      const std::size_t between = std::min(field.find_first_of("0123456789"), field.size());
-      if (between == 0 || code_point_count(field.substr(0, between)) != 1) return false;
-      field.remove_prefix(between);
-      if (!skip_digits(field)) return false;
+      const std::size_t between = at;
+      while (at < inner.size() && !is_digit(inner[at]) && inner[at] != ',') ++at;
+      if (at == between || code_point_count(inner.substr(between, at - between)) != 1) {
+        return false;
+      }
+      if (!skip_digits(inner, at)) return false;
     }
-    if (!field.empty()) return false;
-    inner.remove_prefix(comma == std::string_view::npos ? inner.size() : comma + 1);
+    groups[i] = inner.substr(start, at - start);
+    if (i + 1 == fields.size()) return at == inner.size();
+    if (at >= inner.size() || inner[at] != ',') return false;
+    ++at;
   }
   return true;
 }
