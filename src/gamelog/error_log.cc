@@ -7,6 +7,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 #include "gamelog/utf8.h"
@@ -75,7 +78,13 @@ ErrorLog::ErrorLog(const std::filesystem::path& file) {
 #ifdef _WIN32
   file_.reset(_wfopen(file.c_str(), L"ab"));
 #else
-  file_.reset(std::fopen(file.c_str(), "ab"));
+  // Without O_NONBLOCK, opening a named pipe in the log's place would wait
+  // for a reader; with it, a pipe without one is a log that cannot be opened.
+  const int descriptor =
+      ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (descriptor < 0) return;
+  file_.reset(::fdopen(descriptor, "ab"));
+  if (!file_) ::close(descriptor);
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -25,7 +26,9 @@ class RawFile {
 #ifdef _WIN32
     descriptor_ = _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
 #else
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a named pipe (one that took a listed file's
+    // place) would wait for a writer. Reading a regular file never waits.
+    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 #endif
   }
   ~RawFile() {
@@ -41,16 +44,19 @@ class RawFile {
 
   bool is_open() const { return descriptor_ >= 0; }
 
-  // The size the file reports, 0 when it cannot tell.
-  std::size_t size_hint() const {
+  // The size the file reports, or nothing when it is no regular file (a
+  // named pipe or a device), which is never read.
+  std::optional<std::size_t> regular_file_size() const {
 #ifdef _WIN32
     struct _stat64 info;
-    if (_fstat64(descriptor_, &info) != 0 || info.st_size < 0) return 0;
+    if (_fstat64(descriptor_, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
+      return std::nullopt;
+    }
 #else
     struct stat info;
-    if (::fstat(descriptor_, &info) != 0 || info.st_size < 0) return 0;
+    if (::fstat(descriptor_, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
 #endif
-    return static_cast<std::size_t>(info.st_size);
+    return info.st_size < 0 ? 0 : static_cast<std::size_t>(info.st_size);
   }
 
   // Bytes read, 0 at the end of the file, -1 on an error.
@@ -76,8 +82,10 @@ bool read_file_bytes(const std::filesystem::path& path, std::size_t limit, ByteB
   out.set_size(0);
   RawFile file(path);
   if (!file.is_open()) return false;
+  const std::optional<std::size_t> file_size = file.regular_file_size();
+  if (!file_size) return false;
   // Room for the whole file and one byte more, so that one read meets its end.
-  out.reserve(std::max(std::min(file.size_hint(), limit) + 1, MIN_CAPACITY));
+  out.reserve(std::max(std::min(*file_size, limit) + 1, MIN_CAPACITY));
   for (;;) {
     const std::size_t size = out.size();
     if (size > limit) return true;

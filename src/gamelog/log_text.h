@@ -53,6 +53,11 @@ class LogReader {
   // The text of the last successful read; valid until the next read.
   std::string_view text() const { return text_; }
 
+  // The bytes that the reader's buffers hold on to between reads.
+  std::size_t buffer_capacity() const {
+    return file_bytes_.capacity() + text_buffer_.capacity() + sanitized_.capacity();
+  }
+
  private:
   ReadStatus decompress(std::string_view gzip_bytes);
   void normalise();

@@ -64,6 +64,8 @@ const char* key_problem(std::string_view key) {
 // Why `value` would not read back as itself: its first line stands on the key
 // line, each further line on a continuation line of its own. Or nullptr.
 const char* value_problem(std::string_view key, std::string_view value) {
+  // A file that holds a NUL byte is no text file and is not read at all.
+  if (value.find('\0') != std::string_view::npos) return "holds a NUL character";
   std::size_t line_end = value.find('\n');
   // Blanks around the first line are written as they are and dropped on
   // reading, as for any value: a folder typed with a trailing blank is kept

@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 constexpr std::string_view DEFAULT_FOLDER = "C:\\Users\\player/Documents/My Tenhou/log";
 
@@ -337,7 +338,8 @@ TEST_F(SettingsFile, FolderThatCannotBeWrittenLeavesTheOldFileWhole) {
 TEST_F(SettingsFile, ValueThatWouldReadBackOtherwiseLeavesTheOldFileWhole) {
   write_file(STORED_D_LOGS);
   Settings settings = load();
-  for (const std::string_view folder : {"D:/a\n\nb", "D:/a\n b"}) {
+  // A NUL would make the next start read the file as no text, and lose every setting.
+  for (const std::string_view folder : {"D:/a\n\nb"sv, "D:/a\n b"sv, "D:/a\0b"sv}) {
     WindowValues values = start_values(settings);
     values.folder = folder;
     values.length = IntegerValue(2);

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the program and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan and runs every test there. Extra
+# arguments go to cmake, e.g. -DHAINERIA_BUILD_GUI=OFF on a machine without Qt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# g++ warns about its own <regex> and <functional> headers when they are
+# instrumented (-Wmaybe-uninitialized is unreliable with the sanitizers).
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHAINERIA_SANITIZE=ON \
+  -DHAINERIA_BUILD_GUI=ON -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized "$@"
+cmake --build build-asan -j "$(nproc)"
+
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

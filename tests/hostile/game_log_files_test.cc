@@ -1,0 +1,206 @@
+// Game-log folders that hold more than game logs: bombs, enormous files,
+// named pipes, files that vanish during a run, and error logs that cannot be
+// written. None of them may stop a run, hang it or make it take memory
+// beyond the reader's caps.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "gamelog/log_text.h"
+#include "gamelog/walk.h"
+#include "overall/overall.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gamelog::MAX_FILE_BYTES;
+using gamelog::MAX_TEXT_BYTES;
+using test_support::gzip;
+using test_support::write_file;
+
+// A game that the overall statistics count.
+constexpr std::string_view GAME =
+    R"(<mjloggm ver="2.3"><GO type="169" lobby="0"/>)"
+    R"(<UN dan="10,11,12,13" rate="1500.00,1600.00,1700.00,1800.00"/><INIT oya="0"/>)"
+    R"(<AGARI ten="30,1000,0" yaku="1,1" who="0" fromWho="0" sc="250,10,250,-4,250,-3,250,-3")"
+    R"( owari="260,10.0,246,-5.0,247,-2.0,247,-3.0" /></mjloggm>)";
+
+// What a reader may hold at most: one file up to its cap and one text up to its cap.
+constexpr std::size_t READER_MEMORY_BOUND = MAX_FILE_BYTES + 1 + MAX_TEXT_BYTES + 1;
+
+// A file of `size` bytes that begins with `head`; the rest reads as zeros
+// and, where the file system allows, takes no room on disk.
+void write_large_file(const fs::path& path, std::string_view head, std::uintmax_t size) {
+  write_file(path, head);
+  fs::resize_file(path, size);
+}
+
+bool make_named_pipe(const fs::path& path) {
+#ifdef _WIN32
+  (void)path;
+  return false;
+#else
+  return ::mkfifo(path.c_str(), 0600) == 0;
+#endif
+}
+
+struct WalkResult {
+  std::int64_t games = 0;
+  std::vector<std::string> errors;
+};
+
+// Runs the overall statistics' walk over `folder`, newest first (so in a known order).
+WalkResult walk_overall(const fs::path& folder, gamelog::ErrorLog& error_log) {
+  overall::Aggregation aggregation(1);
+  gamelog::walk(folder.string(), {0, 0, 1, 1000}, gamelog::ErrorGroup::overall, error_log,
+                aggregation, {1, {}});
+  return {aggregation.game_count(), {}};
+}
+
+WalkResult walk_overall(const fs::path& folder, const fs::path& log_file) {
+  WalkResult result;
+  {
+    gamelog::ErrorLog error_log(log_file);
+    result = walk_overall(folder, error_log);
+  }
+  result.errors = test_support::error_messages(log_file);
+  return result;
+}
+
+std::string line(std::string_view code, const fs::path& file) {
+  return std::string(code) + " in [" + file.string() + "]";
+}
+
+class HostileFiles : public testing::Test {
+ protected:
+  fs::path logs() const { return dir.path() / "logs"; }
+  fs::path log_file() const { return dir.path() / "errors.log"; }
+
+  test_support::TempDir dir;
+};
+
+struct OversizedFile {
+  std::string_view name;
+  std::function<void(const fs::path&)> write;
+};
+
+TEST_F(HostileFiles, OversizedFilesAreSkippedWithTheirLineAndBoundedMemory) {
+  const OversizedFile files[] = {
+      // A bomb: a small file whose text is far above the cap.
+      {"4&tw=0.mjlog",
+       [](const fs::path& path) { write_file(path, gzip(std::string(4 * MAX_TEXT_BYTES, '\0'))); }},
+      // Several members that only together pass the cap.
+      {"3&tw=0.mjlog",
+       [](const fs::path& path) {
+         const std::string member = gzip(std::string(MAX_TEXT_BYTES / 2, '<'));
+         write_file(path, member + member + member);
+       }},
+      // Enormous files, compressed and not.
+      {"2&tw=0.mjlog",
+       [](const fs::path& path) { write_large_file(path, "\x1f\x8b\x08", 4 * MAX_FILE_BYTES); }},
+      {"1&tw=0.mjlog",
+       [](const fs::path& path) { write_large_file(path, "<A/>", 4 * MAX_FILE_BYTES); }},
+  };
+  write_file(logs() / "5&tw=0.mjlog", gzip(GAME));
+  std::vector<std::string> expected_errors;
+  for (const OversizedFile& file : files) {
+    const fs::path path = logs() / file.name;
+    file.write(path);
+    expected_errors.push_back(line("E1-7", path));
+
+    gamelog::LogReader reader;
+    EXPECT_EQ(gamelog::detail::read_and_filter(path.string(), {}, reader).fate,
+              gamelog::detail::FileFate::unreadable)
+        << file.name;
+    EXPECT_LE(reader.buffer_capacity(), READER_MEMORY_BOUND) << file.name;
+  }
+
+  const WalkResult result = walk_overall(logs(), log_file());
+  EXPECT_EQ(result.games, 1);
+  EXPECT_EQ(result.errors, expected_errors);
+}
+
+TEST_F(HostileFiles, NamedPipesAreNeverOpened) {
+  write_file(logs() / "2&tw=0.mjlog", gzip(GAME));
+  const fs::path pipe = logs() / "1&tw=0.mjlog";
+  if (!make_named_pipe(pipe)) GTEST_SKIP() << "no named pipes here";
+
+  // A pipe in the folder is no game-log file: passed over silently.
+  const WalkResult result = walk_overall(logs(), log_file());
+  EXPECT_EQ(result.games, 1);
+  EXPECT_TRUE(result.errors.empty());
+
+  // A listed file that a pipe has replaced since cannot be read; opening it
+  // in the ordinary way would wait for a writer for ever.
+  gamelog::LogReader reader;
+  EXPECT_EQ(gamelog::detail::read_and_filter(pipe.string(), {}, reader).fate,
+            gamelog::detail::FileFate::unreadable);
+}
+
+// The overall statistics, but the first game added removes another file,
+// after the walk listed it and before it reads it.
+class RemovingAggregation {
+ public:
+  explicit RemovingAggregation(fs::path victim) : victim_(std::move(victim)) {}
+
+  overall::GameResult scan(const gamelog::GameInput& game) const { return inner_.scan(game); }
+  void add(overall::GameResult&& game, const gamelog::FileContext& context) {
+    fs::remove(victim_);
+    inner_.add(std::move(game), context);
+  }
+  std::int64_t game_count() const { return inner_.game_count(); }
+
+ private:
+  fs::path victim_;
+  overall::Aggregation inner_{1};
+};
+
+TEST_F(HostileFiles, FileRemovedDuringTheWalkIsSkippedWithItsLine) {
+  for (const char* name : {"3&tw=0.mjlog", "2&tw=0.mjlog", "1&tw=0.mjlog"}) {
+    write_file(logs() / name, gzip(GAME));
+  }
+  const fs::path victim = logs() / "2&tw=0.mjlog";
+  RemovingAggregation aggregation(victim);
+  {
+    gamelog::ErrorLog error_log(log_file());
+    // Newest first, one file at a time: 3 is added before 2 is read.
+    gamelog::walk(logs().string(), {0, 0, 1, 1000}, gamelog::ErrorGroup::overall, error_log,
+                  aggregation, {1, {}});
+  }
+  EXPECT_EQ(aggregation.game_count(), 2);
+  EXPECT_EQ(test_support::error_messages(log_file()),
+            std::vector<std::string>{line("E1-7", victim)});
+}
+
+TEST_F(HostileFiles, ErrorLogThatCannotBeWrittenStopsNothing) {
+  write_file(logs() / "2.mjlog", gzip(GAME));  // no seat: a line to write
+  write_file(logs() / "1&tw=0.mjlog", gzip(GAME));
+
+  // A device that takes no bytes, as a full disk takes none.
+  const fs::path full_device = "/dev/full";
+  if (fs::exists(full_device)) {
+    gamelog::ErrorLog error_log(full_device);
+    EXPECT_EQ(walk_overall(logs(), error_log).games, 1);
+  }
+  // A named pipe that nobody reads: opening it for writing would wait for ever.
+  const fs::path pipe = dir.path() / "pipe.log";
+  if (make_named_pipe(pipe)) {
+    gamelog::ErrorLog error_log(pipe);
+    EXPECT_FALSE(error_log.is_open());
+    EXPECT_EQ(walk_overall(logs(), error_log).games, 1);
+  }
+}
+
+}  // namespace
