@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/utf8.h"
 #include "fuzz_support.h"
 #include "gamelog/log_text.h"
-#include "gamelog/utf8.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ void check_text(const LogReader& reader, ReadStatus status) {
   }
   const std::string_view text = reader.text();
   fuzz::check(text.size() <= MAX_REPAIRED_BYTES, "the text stays within the repaired cap");
-  fuzz::check(gamelog::code_point_count(text) <= MAX_TEXT_BYTES,
+  fuzz::check(encoding::code_point_count(text) <= MAX_TEXT_BYTES,
               "the text has no more characters than the cap");
-  fuzz::check(gamelog::is_valid_utf8(text), "the text is valid UTF-8");
+  fuzz::check(encoding::is_valid_utf8(text), "the text is valid UTF-8");
   fuzz::check(text.find('\r') == std::string_view::npos, "the text has no carriage return");
 }
 
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (!starts_with_gzip_magic(bytes)) {
     fuzz::check(status == ReadStatus::ok, "plain text within the cap is read");
-    if (gamelog::is_valid_utf8(bytes) && bytes.find('\r') == std::string_view::npos) {
+    if (encoding::is_valid_utf8(bytes) && bytes.find('\r') == std::string_view::npos) {
       fuzz::check(text == bytes, "clean plain text is read unchanged");
     }
     const std::size_t half = bytes.size() / 2;

@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/system_text.h"
 #include "fuzz_support.h"
 #include "settings/ini_document.h"
-#include "settings/platform_text.h"
 #include "settings/settings.h"
 #include "settings/window_values.h"
 
@@ -91,7 +91,7 @@ WindowValues changed_values(WindowValues values, const std::vector<std::string_v
   const std::array<IntegerValue*, 3> filters = {&values.room, &values.length, &values.players};
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (i == 0) {
-      values.folder = settings::decode_system_text(pieces[i]);
+      values.folder = encoding::decode_system_text(pieces[i]);
     } else if (i == VALUE_COUNT - 1) {
       values.recent = settings::normalise_recent(pieces[i]);
     } else if (const std::optional<IntegerValue> value = IntegerValue::from_text(pieces[i])) {

@@ -9,8 +9,8 @@
 #include "app/desktop_services.h"
 #include "app/main_window.h"
 #include "app/window_icon.h"
+#include "encoding/system_text.h"
 #include "gamelog/error_log.h"
-#include "settings/platform_text.h"
 #include "settings/settings.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
   app::MainWindow window(settings,
-                         settings::initial_window_values(settings, settings::environment_variable),
+                         settings::initial_window_values(settings, encoding::environment_variable),
                          app::desktop_services(error_log, QStringLiteral(HAINERIA_PROJECT_URL)));
   window.show();
   return QApplication::exec();

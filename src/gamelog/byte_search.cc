@@ -96,19 +96,4 @@ std::size_t find_literal(std::string_view text, std::string_view needle, std::si
   return text.find(needle, p);
 }
 
-bool is_ascii(std::string_view text) {
-  const char* const data = text.data();
-  const std::size_t size = text.size();
-  std::size_t p = 0;
-#ifdef HAINERIA_SSE2
-  __m128i any = _mm_setzero_si128();
-  for (; p + BLOCK <= size; p += BLOCK) any = _mm_or_si128(any, load(data + p));
-  if (mask_of(any) != 0) return false;
-#endif
-  for (; p < size; ++p) {
-    if (static_cast<unsigned char>(data[p]) >= 0x80) return false;
-  }
-  return true;
-}
-
 }  // namespace gamelog

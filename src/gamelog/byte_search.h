@@ -42,7 +42,4 @@ inline std::size_t find_tag_delimiter(std::string_view text, std::size_t from) {
 // The first position from `from` on where `needle` begins, or npos.
 std::size_t find_literal(std::string_view text, std::string_view needle, std::size_t from = 0);
 
-// True when every byte is below 0x80.
-bool is_ascii(std::string_view text);
-
 }  // namespace gamelog

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "encoding/utf8.h"
 #include "gamelog/file_bytes.h"
-#include "gamelog/utf8.h"
 
 namespace gamelog {
 namespace {
@@ -107,10 +107,12 @@ void LogReader::normalise() {
     }
     text_buffer_.set_size(out);
   }
-  if (is_valid_utf8(text_buffer_.view())) {
+  if (encoding::is_valid_utf8(text_buffer_.view())) {
     text_ = text_buffer_.view();
   } else {
-    replace_invalid_utf8(text_buffer_.view(), sanitized_);
+    sanitized_.set_size(0);
+    sanitized_.reserve(encoding::repaired_size_bound(text_buffer_.size()));
+    sanitized_.set_size(encoding::repair_utf8(text_buffer_.view(), sanitized_.data()));
     text_ = sanitized_.view();
   }
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "encoding/utf8.h"
 #include "gamelog/byte_search.h"
-#include "gamelog/utf8.h"
 
 namespace gamelog {
 namespace {
@@ -87,7 +87,7 @@ bool split_fields(std::string_view inner, const std::vector<Field>& fields,
       // One character, a multi-byte one included, between the two digit runs.
       const std::size_t between = at;
       while (at < inner.size() && !is_digit(inner[at]) && inner[at] != ',') ++at;
-      if (at == between || code_point_count(inner.substr(between, at - between)) != 1) {
+      if (at == between || encoding::code_point_count(inner.substr(between, at - between)) != 1) {
         return false;
       }
       if (!skip_digits(inner, at)) return false;

@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
+#include "encoding/utf8.h"
+
 namespace report {
-namespace {
-
-std::size_t code_points(std::string_view text) {
-  // Every byte that does not continue a UTF-8 sequence starts a code point.
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
-}  // namespace
 
 void ResultMap::set(std::string_view label, std::vector<std::string> values) {
   const auto known = std::find_if(entries_.begin(), entries_.end(),
@@ -25,7 +17,7 @@ void ResultMap::set(std::string_view label, std::vector<std::string> values) {
 }
 
 std::string rjust(std::string_view text, std::size_t width) {
-  const std::size_t length = code_points(text);
+  const std::size_t length = encoding::code_point_count(text);
   std::string out;
   if (length < width) out.assign(width - length, ' ');
   out.append(text);

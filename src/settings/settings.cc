@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "settings/platform_text.h"
+#include "encoding/system_text.h"
 #include "settings/text_file.h"
 
 namespace settings {
@@ -14,7 +14,8 @@ std::optional<std::string> write_settings_file(const std::filesystem::path& file
   if (const std::optional<std::string> reason = unwritable_reason(document)) {
     return "the settings cannot be written so that they read back the same: " + *reason;
   }
-  const std::optional<std::string> bytes = encode_system_text(format_ini(document, LINE_END));
+  const std::optional<std::string> bytes =
+      encoding::encode_system_text(format_ini(document, encoding::LINE_END));
   if (!bytes) return "the settings hold characters that the system's text encoding lacks";
   return replace_file(file, *bytes);
 }
@@ -26,7 +27,7 @@ Settings::Settings(std::filesystem::path file, IniDocument document)
 
 Settings Settings::load(std::filesystem::path file) {
   const std::optional<std::string> bytes = read_text_file(file, MAX_SETTINGS_FILE_BYTES);
-  IniDocument document = bytes ? parse_ini(decode_system_text(*bytes)) : IniDocument();
+  IniDocument document = bytes ? parse_ini(encoding::decode_system_text(*bytes)) : IniDocument();
   return Settings(std::move(file), std::move(document));
 }
 

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/platform_text.h"
+#include "encoding/system_text.h"
 #include "settings/settings.h"
 #include "support/test_support.h"
 
@@ -45,7 +45,7 @@ std::string platform_lines(std::string_view text) {
   std::string lines;
   for (const char c : text) {
     if (c == '\n') {
-      lines += settings::LINE_END;
+      lines += encoding::LINE_END;
     } else {
       lines += c;
     }

@@ -24,7 +24,6 @@ TEST(ByteSearch, AgreesWithPlainSearches) {
       EXPECT_EQ(gamelog::find_literal(text, needle, from), text.find(needle, from))
           << text << " / " << needle << " from " << from;
     }
-    EXPECT_EQ(gamelog::is_ascii(text), text.find('\x80') == std::string::npos);
   }
 }
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/platform_text.h"
+#include "encoding/system_text.h"
 #include "settings_test_helpers.h"
 
 namespace settings {
@@ -29,7 +29,7 @@ std::string platform_lines(std::string_view text) {
   std::string lines;
   for (const char c : text) {
     if (c == '\n') {
-      lines += LINE_END;
+      lines += encoding::LINE_END;
     } else {
       lines += c;
     }
@@ -225,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsFile, EveryFolderTextReadsBackUnchanged) {
   for (const std::string_view folder :
        {"C:/100%/%%x%", "C:/%(dir)s", "D:/ログ/天鳳", "a\nb", "[x]", "#x", "x = y: z"}) {
-    if (!encode_system_text(folder)) continue;  // characters that this system cannot store
+    if (!encoding::encode_system_text(folder))
+      continue;  // characters that this system cannot store
     fs::remove(file_);
     Settings settings = load();
     WindowValues values = start_values(settings);

@@ -1,4 +1,6 @@
-#include "settings/platform_text.h"
+#include "encoding/system_text.h"
+
+#include "encoding/utf8.h"
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -8,59 +10,10 @@
 #include <cstdlib>
 #endif
 
-namespace settings {
+namespace encoding {
 namespace {
 
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
-
-// Length of the well-formed UTF-8 sequence at the start of `bytes`, or, as a
-// negative number, of its longest ill-formed start (at least one byte), which
-// a decoder replaces by one U+FFFD.
-int sequence_length(std::string_view bytes) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  int trail_count = 0;
-  unsigned char first_trail_low = 0x80;
-  unsigned char first_trail_high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    trail_count = 1;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    trail_count = 2;
-    if (lead == 0xE0) first_trail_low = 0xA0;   // no overlong forms
-    if (lead == 0xED) first_trail_high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    trail_count = 3;
-    if (lead == 0xF0) first_trail_low = 0x90;   // no overlong forms
-    if (lead == 0xF4) first_trail_high = 0x8F;  // nothing beyond U+10FFFF
-  } else {
-    return -1;
-  }
-  for (int i = 1; i <= trail_count; ++i) {
-    if (static_cast<std::size_t>(i) >= bytes.size()) return -i;
-    const unsigned char low = i == 1 ? first_trail_low : 0x80;
-    const unsigned char high = i == 1 ? first_trail_high : 0xBF;
-    if (byte(i) < low || byte(i) > high) return -i;
-  }
-  return trail_count + 1;
-}
-
-std::string repaired_utf8(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  while (!bytes.empty()) {
-    const int length = sequence_length(bytes);
-    if (length > 0) {
-      text += bytes.substr(0, static_cast<std::size_t>(length));
-    } else {
-      text += REPLACEMENT_CHARACTER;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(length > 0 ? length : -length));
-  }
-  return text;
-}
-
 #ifdef _WIN32
 // Settings files are read with a cap far below the range of int.
 std::wstring to_wide(UINT code_page, std::string_view bytes) {
@@ -77,9 +30,9 @@ std::string to_utf8(std::wstring_view wide) {
   const int size = static_cast<int>(wide.size());
   const int length =
       WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
-  return text;
+  std::string utf8(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
+  return utf8;
 }
 #endif
 
@@ -97,6 +50,7 @@ std::string decode_system_text(std::string_view bytes) {
 }
 
 std::optional<std::string> encode_system_text(std::string_view text) {
+  if (!is_valid_utf8(text)) return std::nullopt;
   const UINT code_page = GetACP();
   if (code_page == CP_UTF8) return std::string(text);
   const std::wstring wide = to_wide(CP_UTF8, text);
@@ -130,6 +84,8 @@ std::string decode_system_text(std::string_view bytes) {
 }
 
 std::optional<std::string> encode_system_text(std::string_view text) {
+  // The system's encoding is UTF-8: bytes that are not cannot be written as text.
+  if (!is_valid_utf8(text)) return std::nullopt;
   return std::string(text);
 }
 
@@ -141,4 +97,4 @@ std::optional<std::string> environment_variable(std::string_view name) {
 
 #endif
 
-}  // namespace settings
+}  // namespace encoding
