@@ -1,12 +1,10 @@
 #include "gamelog/pattern_search.h"
 
-#include <algorithm>
 #include <cassert>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "encoding/utf8.h"
 #include "gamelog/byte_search.h"
 
 namespace gamelog {
@@ -14,23 +12,25 @@ namespace {
 
 constexpr std::size_t MAX_GROUPS = 8;
 
-// How the groups of a match can be read off the matched text. Asking RE2 for
-// the whole match only is several times faster than asking for its groups,
-// and for these patterns the groups follow from the match alone.
+// How a match and its groups can be read straight off the text. For these
+// patterns the first way a backtracking matcher would try, every quantifier
+// taking as much as it can, can be followed by hand; when that way reaches
+// the end of the pattern it is the match RE2 reports, groups included. When
+// it does not, other ways may still match, and RE2 decides.
 enum class Layout {
-  // name="(f),(f),...": fields between literal commas, each digits with an
-  // optional "-", or digit runs around one character. The fields between the
-  // commas are the groups whenever each has its group's shape with a
-  // character other than a digit or comma between its digit runs: RE2's
-  // greedy runs then end exactly there. Otherwise RE2 gives the groups.
+  // name="(f),(f),...": fields between commas, each digits with an optional
+  // "-", or two digit runs around any one character.
   fields,
-  // name="(.+?)": the one group runs from the literal text to the closing quote.
+  // name="(.+?)": the one group runs to the first quote after its first character.
   to_quote,
-  // Any other pattern: RE2's own groups.
+  // Any other pattern: RE2 alone.
   general,
 };
 
-enum class Field { digits, fraction };
+struct Field {
+  bool minus = false;     // "-?" before the digits
+  bool fraction = false;  // "[0-9]+.[0-9]+" rather than "[0-9]+"
+};
 
 struct PatternShape {
   Layout layout = Layout::general;
@@ -41,26 +41,31 @@ PatternShape shape_of(std::string_view rest) {
   if (rest == "(.+?)\"") return {Layout::to_quote, {}};
   PatternShape shape{Layout::fields, {}};
   for (;;) {
-    if (rest.starts_with("(-?"))
+    Field field;
+    if (rest.starts_with("(-?")) {
+      field.minus = true;
       rest.remove_prefix(3);
-    else if (rest.starts_with("("))
+    } else if (rest.starts_with("(")) {
       rest.remove_prefix(1);
-    else
+    } else {
       return {};
+    }
     if (rest.starts_with("[0-9]+.[0-9]+)")) {
-      shape.fields.push_back(Field::fraction);
+      field.fraction = true;
       rest.remove_prefix(14);
     } else if (rest.starts_with("[0-9]+)")) {
-      shape.fields.push_back(Field::digits);
       rest.remove_prefix(7);
     } else {
       return {};
     }
+    shape.fields.push_back(field);
     if (rest == "\"") return shape;
     if (!rest.starts_with(",")) return {};
     rest.remove_prefix(1);
   }
 }
+
+enum class Reading { match, no_match, undecided };
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -73,31 +78,46 @@ bool skip_digits(std::string_view text, std::size_t& at) {
   return at > start;
 }
 
-// Splits at the commas when every field has the unambiguous shape of its
-// group; the match itself tells nothing more, since RE2 has made it. The
-// fields are short: a plain loop beats library searches here.
-bool split_fields(std::string_view inner, const std::vector<Field>& fields,
-                  std::string_view* groups) {
-  std::size_t at = 0;
+// "." matches one character other than a line feed; only ASCII ones are
+// taken here, so that a character is one byte.
+bool is_plain_any(char c) {
+  return c != '\n' && static_cast<unsigned char>(c) < 0x80;
+}
+
+// The fields from `at` on, each run as long as it can be; the shortest-first
+// alternatives are left to RE2.
+Reading read_fields(std::string_view text, std::size_t at, const std::vector<Field>& fields,
+                    std::string_view* groups) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::size_t start = at;
-    if (at < inner.size() && inner[at] == '-') ++at;
-    if (!skip_digits(inner, at)) return false;
-    if (fields[i] == Field::fraction) {
-      // One character, a multi-byte one included, between the two digit runs.
-      const std::size_t between = at;
-      while (at < inner.size() && !is_digit(inner[at]) && inner[at] != ',') ++at;
-      if (at == between || encoding::code_point_count(inner.substr(between, at - between)) != 1) {
-        return false;
-      }
-      if (!skip_digits(inner, at)) return false;
+    if (fields[i].minus && at < text.size() && text[at] == '-') ++at;
+    if (!skip_digits(text, at)) return Reading::undecided;
+    if (fields[i].fraction) {
+      if (at >= text.size() || !is_plain_any(text[at])) return Reading::undecided;
+      ++at;
+      if (!skip_digits(text, at)) return Reading::undecided;
     }
-    groups[i] = inner.substr(start, at - start);
-    if (i + 1 == fields.size()) return at == inner.size();
-    if (at >= inner.size() || inner[at] != ',') return false;
+    groups[i] = text.substr(start, at - start);
+    const char after = i + 1 == fields.size() ? '"' : ',';
+    if (at >= text.size() || text[at] != after) return Reading::undecided;
     ++at;
   }
-  return true;
+  return Reading::match;
+}
+
+// (.+?)" from `at` on: the shortest run of one character or more that a
+// quote follows. A line feed on the way ends every way of matching.
+Reading read_to_quote(std::string_view text, std::size_t at, std::string_view* groups) {
+  for (std::size_t p = at; p < text.size(); ++p) {
+    const char c = text[p];
+    if (c == '"' && p > at) {
+      groups[0] = text.substr(at, p - at);
+      return Reading::match;
+    }
+    if (c == '\n') return Reading::no_match;
+    if (!is_plain_any(c)) return Reading::undecided;
+  }
+  return Reading::no_match;
 }
 
 void copy_groups(const re2::StringPiece* matches, std::string_view* groups, std::size_t count) {
@@ -134,30 +154,24 @@ bool search(const RE2& pattern, std::string_view text, std::string_view* groups,
             std::size_t group_count) {
   assert(group_count <= MAX_GROUPS);
   const ThreadPattern& own = for_this_thread(pattern);
-  const bool general = own.shape.layout == Layout::general;
-  const int all = static_cast<int>(group_count + 1);
   const re2::StringPiece whole(text.data(), text.size());
   re2::StringPiece matches[MAX_GROUPS + 1];
   for (std::size_t at = find_literal(text, own.prefix); at != std::string_view::npos;
        at = find_literal(text, own.prefix, at + 1)) {
-    if (!own.own->Match(whole, at, text.size(), RE2::ANCHOR_START, matches, general ? all : 1)) {
-      continue;
+    const std::size_t after_prefix = at + own.prefix.size();
+    Reading reading = Reading::undecided;
+    if (own.shape.layout == Layout::fields) {
+      reading = read_fields(text, after_prefix, own.shape.fields, groups);
+    } else if (own.shape.layout == Layout::to_quote) {
+      reading = read_to_quote(text, after_prefix, groups);
     }
-    if (general) {
+    if (reading == Reading::match) return true;
+    if (reading == Reading::no_match) continue;
+    if (own.own->Match(whole, at, text.size(), RE2::ANCHOR_START, matches,
+                       static_cast<int>(group_count + 1))) {
       copy_groups(matches, groups, group_count);
       return true;
     }
-    const std::string_view match(matches[0].data(), matches[0].size());
-    // Between the literal text and the closing quote.
-    const std::string_view inner =
-        match.substr(own.prefix.size(), match.size() - own.prefix.size() - 1);
-    if (own.shape.layout == Layout::to_quote) {
-      groups[0] = inner;
-    } else if (!split_fields(inner, own.shape.fields, groups)) {
-      own.own->Match(whole, at, text.size(), RE2::ANCHOR_START, matches, all);
-      copy_groups(matches, groups, group_count);
-    }
-    return true;
   }
   return false;
 }

@@ -35,9 +35,14 @@ std::optional<std::int32_t> find_lobby_type(std::string_view log_text) {
 }
 
 std::optional<std::int32_t> find_lobby(std::string_view log_text) {
-  if (find_literal(log_text, RE_LOBBY0) != std::string_view::npos) return 0;
+  // Both searches need the attribute's name; most logs never hold it, and
+  // one search for it then answers both.
+  const std::size_t first = find_literal(log_text, R"(lobby=")");
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::string_view from_first = log_text.substr(first);
+  if (find_literal(from_first, RE_LOBBY0) != std::string_view::npos) return 0;
   Groups<1> groups;
-  if (!search(RE_LOBBY, log_text, groups)) return std::nullopt;
+  if (!search(RE_LOBBY, from_first, groups)) return std::nullopt;
   return to_int(groups[0]);
 }
 

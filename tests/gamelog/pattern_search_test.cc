@@ -37,7 +37,7 @@ TEST(PatternSearch, FindsWhatRe2FindsWithTheSameGroups) {
                                 "m=\"",    "sc=\"",    "ten=\"", "yaku=\"", "yakuman=\"",
                                 "1",       "23",       "-",      ",",       "\"",
                                 ".",       "x",        "\n",     "0,",      "4",
-                                "5.0",     "\xC3\xA9"};
+                                "5.0",     "\xC3\xA9", "\xFF",     "\"\""};
   std::mt19937 random(4242);
   int matched = 0;
   for (int round = 0; round < 30000; ++round) {

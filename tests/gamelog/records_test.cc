@@ -65,6 +65,7 @@ TEST(Lobby, ZeroAnywhereWinsOverAnEarlierLobby) {
   EXPECT_EQ(gamelog::find_lobby(R"(<GO lobby="5"/><X lobby="7"/>)"), 5);
   EXPECT_EQ(gamelog::find_lobby(R"(<GO lobby="00"/>)"), 0);
   EXPECT_EQ(gamelog::find_lobby(R"(<GO type="9"/>)"), std::nullopt);
+  EXPECT_EQ(gamelog::find_lobby(R"(<A lobby="x"/><GO lobby="4"/>)"), 4);
   EXPECT_EQ(gamelog::find_lobby(R"(<GO lobby="99999999999"/>)"), std::nullopt);
   EXPECT_EQ(gamelog::find_lobby_type(R"(<GO type="169"/><GO type="9"/>)"), 169);
   EXPECT_EQ(gamelog::find_lobby_type(R"(<GO type="-1"/>)"), std::nullopt);
