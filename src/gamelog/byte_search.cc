@@ -53,6 +53,23 @@ __attribute__((target("avx2"))) std::size_t find_literal_avx2(std::string_view t
   const std::size_t size = text.size();
   const __m256i first = _mm256_set1_epi8(needle[0]);
   const __m256i second = _mm256_set1_epi8(needle[1]);
+  // Long stretches without a candidate, as before an attribute near the end
+  // of a log, are passed over 64 bytes per test.
+  for (; p + 64 + 1 <= size; p += 64) {
+    const auto* at = reinterpret_cast<const __m256i*>(data + p);
+    const auto* next = reinterpret_cast<const __m256i*>(data + p + 1);
+    const __m256i low = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(at), first),
+                                         _mm256_cmpeq_epi8(_mm256_loadu_si256(next), second));
+    const __m256i high = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(at + 1), first),
+                                          _mm256_cmpeq_epi8(_mm256_loadu_si256(next + 1), second));
+    if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high))) continue;
+    std::size_t found = 0;
+    if (check_hits(static_cast<unsigned>(_mm256_movemask_epi8(low)), p, text, needle, found) ||
+        check_hits(static_cast<unsigned>(_mm256_movemask_epi8(high)), p + 32, text, needle,
+                   found)) {
+      return found;
+    }
+  }
   for (; p + 32 + 1 <= size; p += 32) {
     const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + p));
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + p + 1));

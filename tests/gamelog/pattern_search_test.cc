@@ -33,11 +33,10 @@ TEST(PatternSearch, FindsWhatRe2FindsWithTheSameGroups) {
                            &gamelog::RE_RATE,   &gamelog::RE_OWARI, &gamelog::RE_M,
                            &gamelog::RE_SC,     &gamelog::RE_TEN,   &gamelog::RE_YAKU,
                            &gamelog::RE_YAKUMAN};
-  const std::string pieces[] = {"type=\"", "lobby=\"", "dan=\"", "rate=\"", "owari=\"",
-                                "m=\"",    "sc=\"",    "ten=\"", "yaku=\"", "yakuman=\"",
-                                "1",       "23",       "-",      ",",       "\"",
-                                ".",       "x",        "\n",     "0,",      "4",
-                                "5.0",     "\xC3\xA9", "\xFF",     "\"\""};
+  const std::string pieces[] = {"type=\"", "lobby=\"", "dan=\"",  "rate=\"",    "owari=\"", "m=\"",
+                                "sc=\"",   "ten=\"",   "yaku=\"", "yakuman=\"", "1",        "23",
+                                "-",       ",",        "\"",      ".",          "x",        "\n",
+                                "0,",      "4",        "5.0",     "\xC3\xA9",   "\xFF",     "\"\""};
   std::mt19937 random(4242);
   int matched = 0;
   for (int round = 0; round < 30000; ++round) {
