@@ -21,14 +21,15 @@ inline std::size_t find_tag_delimiter(std::string_view text, std::size_t from) {
   const std::size_t size = text.size();
   std::size_t p = from;
 #ifdef HAINERIA_SSE2
+  // '<' (0x3C) and '>' (0x3E) are the only bytes that become '>' when bit 1
+  // is set: one compare finds both.
+  const __m128i bit_1 = _mm_set1_epi8(2);
   const __m128i gt = _mm_set1_epi8('>');
   const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i lt = _mm_set1_epi8('<');
   for (; p + 16 <= size; p += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
     const auto hits = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, gt), _mm_cmpeq_epi8(bytes, lf)),
-                     _mm_cmpeq_epi8(bytes, lt))));
+        _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(bytes, bit_1), gt), _mm_cmpeq_epi8(bytes, lf))));
     if (hits != 0) return p + static_cast<std::size_t>(std::countr_zero(hits));
   }
 #endif

@@ -11,7 +11,7 @@ namespace {
 // the end of the text, where the blocks stop; half the texts are mostly
 // filler, so that long stretches hold no candidate at all.
 TEST(ByteSearch, AgreesWithPlainSearches) {
-  constexpr char ALPHABET[] = {'<', '>', '\n', '/', 'o', 'w', '=', '"', '\x80', 'a'};
+  constexpr char ALPHABET[] = {'<', '>', '\n', '/', 'o', 'w', '=', '?', '"', '\x80', 'a'};
   std::mt19937 random(99);
   for (int round = 0; round < 20000; ++round) {
     const bool sparse = round % 2 == 0;
