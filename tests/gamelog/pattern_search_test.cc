@@ -33,10 +33,11 @@ TEST(PatternSearch, FindsWhatRe2FindsWithTheSameGroups) {
                            &gamelog::RE_RATE,   &gamelog::RE_OWARI, &gamelog::RE_M,
                            &gamelog::RE_SC,     &gamelog::RE_TEN,   &gamelog::RE_YAKU,
                            &gamelog::RE_YAKUMAN};
-  const std::string pieces[] = {"type=\"", "lobby=\"", "dan=\"",  "rate=\"",    "owari=\"", "m=\"",
-                                "sc=\"",   "ten=\"",   "yaku=\"", "yakuman=\"", "1",        "23",
-                                "-",       ",",        "\"",      ".",          "x",        "\n",
-                                "0,",      "4",        "5.0",     "\xC3\xA9",   "\xFF",     "\"\""};
+  const std::string pieces[] = {"type=\"", "lobby=\"", "dan=\"", "rate=\"", "owari=\"",
+                                "m=\"",    "sc=\"",    "ten=\"", "yaku=\"", "yakuman=\"",
+                                "1",       "23",       "-",      ",",       "\"",
+                                ".",       "x",        "\n",     "0,",      "4",
+                                "5.0",     "\xC3\xA9", "\xFF",   "\"\"",    std::string(1, '\0')};
   std::mt19937 random(4242);
   int matched = 0;
   for (int round = 0; round < 30000; ++round) {
@@ -55,9 +56,9 @@ TEST(PatternSearch, FindsWhatRe2FindsWithTheSameGroups) {
 
 // Fractional fields whose one character between the digit runs is anything,
 // a comma or a digit included: the groups of a match are not always the
-// fields between its commas.
+// fields between its commas. A line feed there is no match at all.
 TEST(PatternSearch, FractionalFieldsGroupLikeRe2) {
-  const char* const between[] = {".", ",", "x", "-", "5", "\xC3\xA9", ".."};
+  const char* const between[] = {".", ",", "x", "-", "5", "\xC3\xA9", "..", "\n"};
   std::mt19937 random(77);
   int matched[2] = {0, 0};
   for (int round = 0; round < 20000; ++round) {
