@@ -1,5 +1,6 @@
 #include "gamelog/byte_search.h"
 
+#include <bit>
 #include <cstring>
 
 // Where the compiler can build a function for AVX2 alone, the literal search

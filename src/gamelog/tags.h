@@ -5,11 +5,13 @@
 // feed anywhere in between. Text between two tags is skipped.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#include "gamelog/byte_search.h"
+#include "gamelog/simd.h"
 
 namespace gamelog {
 
@@ -33,6 +35,8 @@ struct Tag {
   }
 };
 
+// The scanner marks the places that matter for 64 characters at a time and
+// then walks the marks: going from one tag to the next waits on no search.
 class TagScanner {
  public:
   explicit TagScanner(std::string_view text) : text_(text) {}
@@ -42,50 +46,94 @@ class TagScanner {
   bool next(Tag& tag);
 
  private:
+  static constexpr std::size_t BLOCK = 64;
+
+  // The places in the block at `block_` that can change the scan: "<", a
+  // line feed, and a ">" right after a "/". Everything else is passed over.
+  std::uint64_t block_delimiters();
+
   std::string_view text_;
-  std::size_t pos_ = 0;
+  std::size_t block_ = 0;  // start of the block whose places are `pending_`
+  std::size_t next_block_ = 0;
+  std::uint64_t pending_ = 0;
+  bool slash_before_ = false;  // the byte before the next block is "/"
+  bool inside_ = false;        // a "<" has opened a tag that has not ended
+  bool single_element_ = true;
+  std::size_t start_ = 0;
 };
+
+inline std::uint64_t TagScanner::block_delimiters() {
+  const char* data = text_.data() + next_block_;
+  alignas(16) char padded[BLOCK];
+  const std::size_t left = text_.size() - next_block_;
+  if (left < BLOCK) {
+    // The last block: zero bytes, which are no delimiters, after the text.
+    std::memset(padded, 0, BLOCK);
+    std::memcpy(padded, data, left);
+    data = padded;
+  }
+  std::uint64_t opening_or_line = 0;
+  std::uint64_t closing = 0;
+  std::uint64_t slash = 0;
+#ifdef HAINERIA_SSE2
+  const __m128i lt = _mm_set1_epi8('<');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i gt = _mm_set1_epi8('>');
+  const __m128i sl = _mm_set1_epi8('/');
+  const auto mask_of = [](__m128i matches) {
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(matches)));
+  };
+  for (std::size_t i = 0; i < BLOCK; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    opening_or_line |= mask_of(_mm_or_si128(_mm_cmpeq_epi8(bytes, lt), _mm_cmpeq_epi8(bytes, lf)))
+                       << i;
+    closing |= mask_of(_mm_cmpeq_epi8(bytes, gt)) << i;
+    slash |= mask_of(_mm_cmpeq_epi8(bytes, sl)) << i;
+  }
+#else
+  for (std::size_t i = 0; i < BLOCK; ++i) {
+    const char c = data[i];
+    opening_or_line |= static_cast<std::uint64_t>(c == '<' || c == '\n') << i;
+    closing |= static_cast<std::uint64_t>(c == '>') << i;
+    slash |= static_cast<std::uint64_t>(c == '/') << i;
+  }
+#endif
+  const std::uint64_t after_slash = (slash << 1) | (slash_before_ ? 1 : 0);
+  slash_before_ = (slash >> 63) != 0;
+  block_ = next_block_;
+  next_block_ += BLOCK;
+  return opening_or_line | (closing & after_slash);
+}
 
 inline bool TagScanner::next(Tag& tag) {
   const char* const begin = text_.data();
-  const std::size_t size = text_.size();
-  while (pos_ < size) {
-    std::size_t start = pos_;
-    if (begin[start] != '<') {
-      const void* lt = std::memchr(begin + start, '<', size - start);
-      if (lt == nullptr) break;
-      start = static_cast<std::size_t>(static_cast<const char*>(lt) - begin);
+  for (;;) {
+    while (pending_ == 0) {
+      if (next_block_ >= text_.size()) return false;  // no "/>" left to end a tag
+      pending_ = block_delimiters();
     }
-    // From the "<" on, the first line feed or "/>" decides. A "/>" needs one
-    // character between it and the "<"; a line feed first means that no tag
-    // starts anywhere before it, since every "<" there meets it too.
-    bool single_element = true;
-    std::size_t p = start + 1;
-    for (;;) {
-      p = find_tag_delimiter(text_, p);
-      if (p >= size) {
-        pos_ = size;
-        return false;  // no "/>" anywhere later: no tag can end
-      }
-      const char c = begin[p];
-      if (c == '>') {
-        if (begin[p - 1] == '/' && p >= start + 3) break;
-      } else if (c == '<') {
-        single_element = false;
+    const std::size_t p = block_ + static_cast<std::size_t>(std::countr_zero(pending_));
+    pending_ &= pending_ - 1;
+    const char c = begin[p];
+    if (c == '<') {
+      if (!inside_) {
+        inside_ = true;
+        single_element_ = true;
+        start_ = p;
       } else {
-        break;  // a line feed
+        single_element_ = false;
       }
-      ++p;
-    }
-    pos_ = p + 1;
-    if (begin[p] == '>') {
-      tag.text = std::string_view(begin + start, p + 1 - start);
-      tag.single_element = single_element;
+    } else if (c == '\n') {
+      // No tag starts before a line feed and ends after it.
+      inside_ = false;
+    } else if (inside_ && p >= start_ + 3) {
+      // "/>" with at least one character between it and the "<".
+      inside_ = false;
+      tag.text = std::string_view(begin + start_, p + 1 - start_);
+      tag.single_element = single_element_;
       return true;
     }
   }
-  pos_ = size;
-  return false;
 }
 
 // Calls `visit(tag)` for every tag of `text`, in order.

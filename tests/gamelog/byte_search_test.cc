@@ -7,7 +7,7 @@
 
 namespace {
 
-// The fast searches give what a plain search gives, at every offset and near
+// The fast search gives what a plain search gives, at every offset and near
 // the end of the text, where the blocks stop; half the texts are mostly
 // filler, so that long stretches hold no candidate at all.
 TEST(ByteSearch, AgreesWithPlainSearches) {
@@ -19,10 +19,6 @@ TEST(ByteSearch, AgreesWithPlainSearches) {
     for (char& c : text)
       c = sparse && random() % 16 != 0 ? 'a' : ALPHABET[random() % sizeof ALPHABET];
     const std::size_t from = text.empty() ? 0 : random() % (text.size() + 1);
-
-    const std::size_t delimiter = text.find_first_of("<>\n", from);
-    EXPECT_EQ(gamelog::find_tag_delimiter(text, from),
-              delimiter == std::string::npos ? text.size() : delimiter);
     for (const char* needle : {"ow", "o=\"", "w", "<a>", "\"\""}) {
       EXPECT_EQ(gamelog::find_literal(text, needle, from), text.find(needle, from))
           << text << " / " << needle << " from " << from;
