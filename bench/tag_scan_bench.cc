@@ -30,13 +30,7 @@ struct SampleGame {
     const int seat = gamelog::seat_from_path(path_text).value_or(0);
     const std::int32_t lobby_type = gamelog::find_lobby_type(text).value_or(0);
     const std::int32_t lobby = gamelog::find_lobby(text).value_or(0);
-    input = {path_text,
-             seat,
-             text,
-             lobby_type,
-             lobby,
-             gamelog::room_code(lobby_type, lobby),
-             gamelog::seat_markers(seat)};
+    input = gamelog::make_game_input(path_text, seat, text, lobby_type, lobby);
     players_filter = gamelog::is_sanma(lobby_type) ? 2 : 1;
   }
   // `input` points into the strings above.

@@ -100,13 +100,7 @@ void check_searches(std::string_view text) {
 gamelog::GameInput game_input(std::string_view text, int seat) {
   const std::int32_t lobby_type = gamelog::find_lobby_type(text).value_or(0);
   const std::int32_t lobby = gamelog::find_lobby(text).value_or(0);
-  return gamelog::GameInput{"fuzz.mjlog",
-                            seat,
-                            text,
-                            lobby_type,
-                            lobby,
-                            gamelog::room_code(lobby_type, lobby),
-                            gamelog::seat_markers(seat)};
+  return gamelog::make_game_input("fuzz.mjlog", seat, text, lobby_type, lobby);
 }
 
 void check_reports(const gamelog::GameInput& game, std::int64_t players) {

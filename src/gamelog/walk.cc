@@ -7,6 +7,18 @@
 #include "gamelog/path_text.h"
 #include "gamelog/records.h"
 
+namespace gamelog {
+
+GameInput make_game_input(std::string_view path_text, int whoami, std::string_view log_text,
+                          std::int32_t lobby_type, std::int32_t lobby) {
+  GameInput game{path_text, whoami, log_text, lobby_type, lobby};
+  game.lobby_code = room_code(lobby_type, lobby);
+  game.markers = seat_markers(whoami);
+  return game;
+}
+
+}  // namespace gamelog
+
 namespace gamelog::detail {
 namespace {
 
@@ -77,13 +89,12 @@ Prelude read_and_filter(const std::string& path_text, const Filters& filters, Lo
     prelude.fate = FileFate::no_lobby;
     return prelude;
   }
-  const int lobby_code = room_code(*lobby_type, *lobby);
-  if (!passes_room_filter(lobby_code, filters.room)) return prelude;
+  const GameInput game = make_game_input(path_text, *seat, text, *lobby_type, *lobby);
+  if (!passes_room_filter(game.lobby_code, filters.room)) return prelude;
   if (!passes_length_filter(*lobby_type, filters.length)) return prelude;
 
   prelude.fate = FileFate::game;
-  prelude.game =
-      GameInput{path_text, *seat, text, *lobby_type, *lobby, lobby_code, seat_markers(*seat)};
+  prelude.game = game;
   return prelude;
 }
 

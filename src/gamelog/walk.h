@@ -54,6 +54,11 @@ struct GameInput {
   SeatMarkers markers{};
 };
 
+// The game as the walk hands it over: its room and the player's markers
+// follow from the seat, type and lobby.
+GameInput make_game_input(std::string_view path_text, int whoami, std::string_view log_text,
+                          std::int32_t lobby_type, std::int32_t lobby);
+
 // What an aggregation's add step may use besides its result.
 struct FileContext {
   std::string_view path_text;
