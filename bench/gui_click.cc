@@ -2,7 +2,7 @@
 //
 // The desktop program's own run, timed: builds the real main window over
 // FOLDER with the default filters, then, for each aggregation method, picks
-// the method's radio button, calls exec_clicked() and measures until it
+// the method's radio button, calls start_clicked() and measures until it
 // returns, which is when the report window exists. Each report window is
 // closed before the next click. Prints one line per click: the method and the
 // milliseconds. Settings and the error log go to a temporary folder.
@@ -41,14 +41,14 @@ QAbstractButton* button_labelled(const QWidget& window, const char* label) {
 qsizetype report_window_count() {
   qsizetype count = 0;
   for (const QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String("sub_win")) ++count;
+    if (window->objectName() == QLatin1String("report_window")) ++count;
   }
   return count;
 }
 
 void close_report_windows() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String("sub_win")) window->close();
+    if (window->objectName() == QLatin1String("report_window")) window->close();
   }
   // Closed report windows delete themselves once the event loop sees them.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -62,7 +62,7 @@ double time_click(app::MainWindow& window, const Method& method) {
   QCoreApplication::processEvents();
   const qsizetype before = report_window_count();
   const auto start = std::chrono::steady_clock::now();
-  window.exec_clicked();
+  window.start_clicked();
   const auto end = std::chrono::steady_clock::now();
   if (report_window_count() != before + 1) return -1;
   close_report_windows();
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
   };
 
   gamelog::ErrorLog error_log(in_working_folder(gamelog::ERROR_LOG_FILE));
-  settings::Settings settings = settings::Settings::load(in_working_folder(settings::CONFIG_FILE));
+  settings::Settings settings =
+      settings::Settings::load(in_working_folder(settings::SETTINGS_FILE));
   settings::WindowValues values;
   values.folder = arguments[0].toStdString();
   app::MainWindow window(settings, values, app::desktop_services(error_log, QString()));

@@ -28,10 +28,10 @@ struct SampleGame {
     path_text = game.file_name;
     text = loggen::render_log(game);
     const int seat = gamelog::seat_from_path(path_text).value_or(0);
-    const std::int32_t lobby_type = gamelog::find_lobby_type(text).value_or(0);
+    const std::int32_t type_bits = gamelog::find_type_bits(text).value_or(0);
     const std::int32_t lobby = gamelog::find_lobby(text).value_or(0);
-    input = gamelog::make_game_input(path_text, seat, text, lobby_type, lobby);
-    players_filter = gamelog::is_sanma(lobby_type) ? 2 : 1;
+    input = gamelog::make_game_input(path_text, seat, text, type_bits, lobby);
+    players_filter = gamelog::is_three_player(type_bits) ? 2 : 1;
   }
   // `input` points into the strings above.
   SampleGame(const SampleGame&) = delete;

@@ -98,9 +98,9 @@ void check_searches(std::string_view text) {
 // As the walk hands a game over; a missing type or lobby, which the walk
 // would skip the file for, reads as 0 so that the steps still see the text.
 gamelog::GameInput game_input(std::string_view text, int seat) {
-  const std::int32_t lobby_type = gamelog::find_lobby_type(text).value_or(0);
+  const std::int32_t type_bits = gamelog::find_type_bits(text).value_or(0);
   const std::int32_t lobby = gamelog::find_lobby(text).value_or(0);
-  return gamelog::make_game_input("fuzz.mjlog", seat, text, lobby_type, lobby);
+  return gamelog::make_game_input("fuzz.mjlog", seat, text, type_bits, lobby);
 }
 
 void check_reports(const gamelog::GameInput& game, std::int64_t players) {
@@ -108,7 +108,7 @@ void check_reports(const gamelog::GameInput& game, std::int64_t players) {
   overall::Counters overall_counters;
   if (scanned.counted) {
     overall_counters += scanned.counters;
-    ++overall_counters.sum_game_cnt;
+    ++overall_counters.games;
   }
   fuzz::check(overall::build_report(overall_counters, players).tables.size() == OVERALL_TABLES,
               "the overall report has all its tables");
@@ -116,7 +116,7 @@ void check_reports(const gamelog::GameInput& game, std::int64_t players) {
   const hands::GameResult tallied = hands::tally_game(game);
   hands::Counters hands_counters;
   hands::add_counters(hands_counters, tallied.counters);
-  ++hands_counters.sum_game_cnt;
+  ++hands_counters.games;
   fuzz::check(hands::build_report(hands_counters).tables.size() == HANDS_TABLES,
               "the winning-hand report has all its tables");
 }

@@ -18,6 +18,7 @@
 #include "encoding/utf8.h"
 #include "fuzz_support.h"
 #include "gamelog/log_text.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ void check_text(const LogReader& reader, ReadStatus status) {
 }
 
 const std::filesystem::path& scratch_file() {
-  static const fuzz::ScratchFolder folder("log-reader");
+  // Removed when the process ends normally.
+  static const test_support::TempDir folder;
   static const std::filesystem::path file = folder.path() / "game.mjlog";
   return file;
 }

@@ -23,6 +23,7 @@
 #include "settings/ini_document.h"
 #include "settings/settings.h"
 #include "settings/window_values.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -107,8 +108,9 @@ std::string file_bytes(const fs::path& file) {
 }
 
 void check_save(std::string_view text, const std::vector<std::string_view>& pieces) {
-  static const fuzz::ScratchFolder folder("settings");
-  const fs::path file = folder.path() / settings::CONFIG_FILE;
+  // Removed when the process ends normally.
+  static const test_support::TempDir folder;
+  const fs::path file = folder.path() / settings::SETTINGS_FILE;
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -5,11 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <random>
-#include <string>
 #include <string_view>
-#include <system_error>
 
 namespace fuzz {
 
@@ -24,28 +20,5 @@ inline void check(bool holds, const char* invariant) {
 inline std::string_view as_text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
-
-// A folder of the process's own under the system's temporary folder, removed
-// when the process ends normally.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(std::string_view purpose) {
-    std::random_device entropy;
-    path_ = std::filesystem::temp_directory_path() /
-            ("haineria-fuzz-" + std::string(purpose) + "-" + std::to_string(entropy()));
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace fuzz

@@ -14,8 +14,8 @@ MainWindowServices desktop_services(gamelog::ErrorLog& error_log, const QString&
           },
       .open_page = [](const QUrl& page) { QDesktopServices::openUrl(page); },
       .run =
-          [&error_log](const RunRequest& request) {
-            return run_aggregation(request, gamelog::RunContext{error_log, {}});
+          [&error_log](const statistics::RunRequest& request) {
+            return statistics::run(request, gamelog::RunContext{error_log, {}});
           },
   };
 }

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   // Both live in the working folder and outlast every window.
   gamelog::ErrorLog error_log{std::filesystem::path(gamelog::ERROR_LOG_FILE)};
   settings::Settings settings =
-      settings::Settings::load(std::filesystem::path(settings::CONFIG_FILE));
+      settings::Settings::load(std::filesystem::path(settings::SETTINGS_FILE));
 
   QApplication application(argc, argv);
   // The toolkit's own dialogs in the user's language, where a translation is installed.

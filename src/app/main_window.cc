@@ -34,8 +34,8 @@ MainWindow::MainWindow(settings::Settings& settings, const settings::WindowValue
       room_(initial.room, QStringLiteral("room"), this),
       length_(initial.length, QStringLiteral("length"), this),
       players_(initial.players, QStringLiteral("players"), this),
-      method_(settings::IntegerValue(0), QStringLiteral("method"), this) {
-  setWindowTitle(QString::fromUtf8(TOOL_TITLE));
+      method_(settings::IntegerValue(OVERALL_CHOICE), QStringLiteral("method"), this) {
+  setWindowTitle(QString::fromUtf8(WINDOW_TITLE));
   build_layout(initial);
 }
 
@@ -43,15 +43,15 @@ MainWindow::~MainWindow() {
   close_report_windows();
 }
 
-void MainWindow::select_clicked() {
-  const QString folder = services_.choose_folder(this, UseDir->text());
-  if (!folder.isEmpty()) UseDir->setText(folder);
+void MainWindow::browse_clicked() {
+  const QString folder = services_.choose_folder(this, folder_field_->text());
+  if (!folder.isEmpty()) folder_field_->setText(folder);
 }
 
-void MainWindow::exec_clicked() {
+void MainWindow::start_clicked() {
   const std::string recent = settings::normalise_recent(recent_field_->text().toStdString());
   recent_field_->setText(QString::fromStdString(recent));
-  const std::string folder = UseDir->text().toStdString();
+  const std::string folder = folder_field_->text().toStdString();
   if (folder.empty()) return;
 
   const WaitCursor busy;
@@ -64,8 +64,9 @@ void MainWindow::exec_clicked() {
     qWarning("haineria: the settings were not saved: %s", saved.problem.c_str());
   }
 
-  const RunRequest request{
-      method_.value().value(),
+  const statistics::RunRequest request{
+      method_.value().value() == HANDS_CHOICE ? statistics::Method::hands
+                                              : statistics::Method::overall,
       folder,
       {room_.value().value(), length_.value().value(), players_.value().value(),
        settings::recent_limit(recent)},
@@ -86,7 +87,7 @@ void MainWindow::cancel_clicked() {
   close();
 }
 
-void MainWindow::callback() {
+void MainWindow::link_pressed() {
   const QUrl page(services_.project_url, QUrl::StrictMode);
   if (is_web_page(page)) services_.open_page(page);
 }

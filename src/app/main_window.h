@@ -11,13 +11,18 @@
 #include <vector>
 
 #include "app/radio_value.h"
-#include "app/run_dispatch.h"
+#include "platform/version.h"
 #include "report/model.h"
 #include "settings/settings.h"
+#include "statistics/statistics.h"
 
 namespace app {
 
-inline constexpr const char* TOOL_TITLE = "ハイネリア ver1.1";
+inline constexpr const char* WINDOW_TITLE = "ハイネリア ver" HAINERIA_SHORT_VERSION;
+
+// The values of the method's radio buttons (集計方法).
+inline constexpr int OVERALL_CHOICE = 0;
+inline constexpr int HANDS_CHOICE = 1;
 
 // What the main window asks of the desktop and of the statistics.
 struct MainWindowServices {
@@ -25,8 +30,8 @@ struct MainWindowServices {
   // The folder that the user picks, starting in `start`; empty when cancelled.
   std::function<QString(QWidget* parent, const QString& start)> choose_folder;
   std::function<void(const QUrl& page)> open_page;
-  // Runs the aggregation synchronously and returns its report.
-  std::function<report::Report(const RunRequest& request)> run;
+  // Runs the statistics synchronously and returns their report.
+  std::function<report::Report(const statistics::RunRequest& request)> run;
 };
 
 class MainWindow final : public QWidget {
@@ -37,10 +42,10 @@ class MainWindow final : public QWidget {
              MainWindowServices services);
   ~MainWindow() override;
 
-  void select_clicked();  // 参照
-  void exec_clicked();    // 解析開始
-  void cancel_clicked();  // キャンセル
-  void callback();        // left button on the link label
+  void browse_clicked();  // 参照: the folder chooser
+  void start_clicked();   // 解析開始: saves the values and runs the statistics
+  void cancel_clicked();  // キャンセル: closes the window
+  void link_pressed();    // left button on the link label: opens the project's page
 
  protected:
   // Closing the main window ends the program with every report window.
@@ -58,9 +63,9 @@ class MainWindow final : public QWidget {
 
   settings::Settings& settings_;
   MainWindowServices services_;
-  // The window values: the folder `UseDir` and the recent-games limit are
-  // held by their fields as text, the others by their radio groups.
-  QLineEdit* UseDir = nullptr;
+  // The window values: the folder and the recent-games limit are held by
+  // their fields as text, the others by their radio groups.
+  QLineEdit* folder_field_ = nullptr;
   QLineEdit* recent_field_ = nullptr;
   RadioValue room_;
   RadioValue length_;

@@ -42,7 +42,7 @@ struct Choice {
 constexpr Choice ROOM_CHOICES[] = {{"全て", 0}, {"鳳凰", 1}, {"特上", 2}, {"上級", 3}, {"一般", 4}};
 constexpr Choice LENGTH_CHOICES[] = {{"全て", 0}, {"東南", 1}, {"東風", 2}};
 constexpr Choice PLAYER_CHOICES[] = {{"四麻", 1}, {"三麻", 2}};
-constexpr Choice METHOD_CHOICES[] = {{"通常集計", 0}, {"和了役集計", 1}};
+constexpr Choice METHOD_CHOICES[] = {{"通常集計", OVERALL_CHOICE}, {"和了役集計", HANDS_CHOICE}};
 
 QString text(const char* utf8) {
   return QString::fromUtf8(utf8);
@@ -93,14 +93,14 @@ QWidget* MainWindow::build_folder_frame(const QString& folder) {
   grid->addWidget(new QLabel(text("天鳳ログファイルのあるフォルダを選択してください。"), frame), 0,
                   0, 1, 2, Qt::AlignLeft);
 
-  UseDir = new QLineEdit(folder, frame);
-  UseDir->setObjectName(QStringLiteral("UseDir"));
-  UseDir->setFixedWidth(field_width(*UseDir, FOLDER_FIELD_CHARS));
-  grid->addWidget(UseDir, 1, 0, Qt::AlignCenter);
+  folder_field_ = new QLineEdit(folder, frame);
+  folder_field_->setObjectName(QStringLiteral("folder"));
+  folder_field_->setFixedWidth(field_width(*folder_field_, FOLDER_FIELD_CHARS));
+  grid->addWidget(folder_field_, 1, 0, Qt::AlignCenter);
 
   auto* select = new QPushButton(text("参照"), frame);
   select->setFixedWidth(button_width(*select, SELECT_BUTTON_CHARS));
-  connect(select, &QPushButton::clicked, this, &MainWindow::select_clicked);
+  connect(select, &QPushButton::clicked, this, &MainWindow::browse_clicked);
   grid->addWidget(select, 1, 1, Qt::AlignCenter);
   return frame;
 }
@@ -128,7 +128,7 @@ QWidget* MainWindow::build_button_frame() {
   auto* row = frame_layout<QHBoxLayout>(frame, BUTTON_FRAME_MARGINS);
   row->setSpacing(0);
   auto* exec = new QPushButton(text("解析開始"), frame);
-  connect(exec, &QPushButton::clicked, this, &MainWindow::exec_clicked);
+  connect(exec, &QPushButton::clicked, this, &MainWindow::start_clicked);
   row->addLayout(padded(exec, BUTTON_PAD_X, 0));
   auto* cancel = new QPushButton(text("キャンセル"), frame);
   connect(cancel, &QPushButton::clicked, this, &MainWindow::cancel_clicked);
@@ -140,7 +140,7 @@ QWidget* MainWindow::build_link_frame() {
   auto* frame = new QWidget(this);
   auto* column = frame_layout<QVBoxLayout>(frame, LINK_FRAME_MARGINS);
   column->addWidget(new LinkLabel(
-      services_.project_url, [this] { callback(); }, frame));
+      services_.project_url, [this] { link_pressed(); }, frame));
   return frame;
 }
 

@@ -29,7 +29,8 @@ namespace {
 
 template <typename T>
 using Choices = std::initializer_list<std::pair<std::string_view, T>>;
-const Choices<Method> METHODS = {{"overall", Method::overall}, {"hands", Method::hands}};
+const Choices<statistics::Method> METHODS = {{"overall", statistics::Method::overall},
+                                             {"hands", statistics::Method::hands}};
 const Choices<Format> FORMATS = {
     {"text", Format::text}, {"json", Format::json}, {"csv", Format::csv}};
 

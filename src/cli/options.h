@@ -5,19 +5,21 @@
 #include <string>
 #include <variant>
 
+#include "gamelog/error_log.h"
+#include "statistics/statistics.h"
+
 namespace cli {
 
-enum class Method { overall, hands };
 enum class Format { text, json, csv };
 
 struct Options {
-  Method method = Method::overall;
+  statistics::Method method = statistics::Method::overall;
   std::int64_t room = 0;
   std::int64_t length = 0;
   std::int64_t players = 1;
   std::int64_t recent = 0;
   Format format = Format::text;
-  std::string error_log = "haineria_error.log";
+  std::string error_log = gamelog::ERROR_LOG_FILE;
   std::string folder;
 };
 

@@ -10,13 +10,13 @@
 #include "gamelog/error_log.h"
 #include "gamelog/path_text.h"
 #include "gamelog/walk.h"
-#include "hands/hands.h"
-#include "overall/overall.h"
+#include "platform/version.h"
+#include "statistics/statistics.h"
 
 namespace cli {
 namespace {
 
-constexpr const char* VERSION = "haineria-cli 1.1";
+constexpr const char* VERSION = "haineria-cli " HAINERIA_SHORT_VERSION;
 
 // Threads for reading ahead: HAINERIA_THREADS when set, else one per processor.
 unsigned threads_from_environment() {
@@ -34,12 +34,10 @@ report::Report aggregate(const Options& options) {
       error_log, {threads_from_environment(), [&progress](std::size_t done, std::size_t total) {
                     progress.update(done, total);
                   }}};
-  if (options.method == Method::hands) {
-    return hands::main2(options.folder, options.room, options.length, options.players,
-                        options.recent, context);
-  }
-  return overall::main(options.folder, options.room, options.length, options.players,
-                       options.recent, context);
+  return statistics::run({options.method,
+                          options.folder,
+                          {options.room, options.length, options.players, options.recent}},
+                         context);
 }
 
 }  // namespace

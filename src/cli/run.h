@@ -5,7 +5,7 @@
 
 namespace cli {
 
-// Parses the arguments after the program name, runs the aggregation and
+// Parses the arguments after the program name, runs the statistics and
 // prints the report to `out`; usage errors and failures go to `err`.
 // Returns 0 when the report was printed, 2 for a usage error, 1 when the
 // report could not be produced or written.

@@ -3,10 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define HAINERIA_TEXT_SSE2 1
-#endif
+#include "platform/simd.h"
 
 namespace encoding {
 namespace {
@@ -48,7 +45,7 @@ int sequence_length(const unsigned char* p, std::size_t left) {
 bool is_ascii(std::string_view bytes) {
   const char* const data = bytes.data();
   std::size_t p = 0;
-#ifdef HAINERIA_TEXT_SSE2
+#ifdef HAINERIA_SSE2
   __m128i any = _mm_setzero_si128();
   for (; p + 16 <= bytes.size(); p += 16) {
     any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p)));

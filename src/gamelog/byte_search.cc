@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/simd.h"
+
 // Where the compiler can build a function for AVX2 alone, the literal search
 // uses it on processors that have it: half the work per byte of SSE2.
 #if defined(HAINERIA_SSE2) && (defined(__GNUC__) || defined(__clang__))

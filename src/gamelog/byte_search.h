@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "gamelog/simd.h"
-
 namespace gamelog {
 
 // The first position from `from` on where `needle` begins, or npos.

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -16,10 +17,27 @@
 namespace gamelog {
 namespace {
 
-constexpr std::array<std::string_view, 19> CODE_TEXTS = {
-    "E1-1", "E1-2", "E1-3", "E1-4", "E1-5", "E1-6", "E1-7", "E2-1", "E2-2", "E2-3",
-    "E2-4", "E2-5", "E2-6", "E3-1", "E3-2", "E3-3", "E3-4", "E4-1", "E4-3",
+// Each code beside its text, so that the table can be checked against the enum.
+constexpr std::pair<ErrorCode, std::string_view> CODE_TEXTS[] = {
+    {ErrorCode::E1_1, "E1-1"}, {ErrorCode::E1_2, "E1-2"}, {ErrorCode::E1_3, "E1-3"},
+    {ErrorCode::E1_4, "E1-4"}, {ErrorCode::E1_5, "E1-5"}, {ErrorCode::E1_6, "E1-6"},
+    {ErrorCode::E1_7, "E1-7"}, {ErrorCode::E2_1, "E2-1"}, {ErrorCode::E2_2, "E2-2"},
+    {ErrorCode::E2_3, "E2-3"}, {ErrorCode::E2_4, "E2-4"}, {ErrorCode::E2_5, "E2-5"},
+    {ErrorCode::E2_6, "E2-6"}, {ErrorCode::E3_1, "E3-1"}, {ErrorCode::E3_2, "E3-2"},
+    {ErrorCode::E3_3, "E3-3"}, {ErrorCode::E3_4, "E3-4"}, {ErrorCode::E4_1, "E4-1"},
+    {ErrorCode::E4_3, "E4-3"},
 };
+
+constexpr bool every_code_in_its_place() {
+  for (std::size_t i = 0; i < std::size(CODE_TEXTS); ++i) {
+    if (static_cast<std::size_t>(CODE_TEXTS[i].first) != i) return false;
+  }
+  return true;
+}
+// A code added to the enum without its text, or a text out of the enum's
+// order, stops the build here.
+static_assert(std::size(CODE_TEXTS) == static_cast<std::size_t>(ErrorCode::count) &&
+              every_code_in_its_place());
 
 std::tm local_tm(std::time_t seconds) {
   std::tm parts{};
@@ -34,7 +52,7 @@ std::tm local_tm(std::time_t seconds) {
 }  // namespace
 
 std::string_view code_text(ErrorCode code) {
-  return CODE_TEXTS[static_cast<std::size_t>(code)];
+  return CODE_TEXTS[static_cast<std::size_t>(code)].second;
 }
 
 std::string error_message(ErrorCode code, std::string_view path_text) {

@@ -11,7 +11,40 @@ namespace gamelog {
 
 inline constexpr const char* ERROR_LOG_FILE = "haineria_error.log";
 
-// The error codes of the whole system, by group and number.
+// The error codes. A line names a file that the run could not use whole and
+// the code says what was wrong with it and what was left out; the run goes on
+// with the next file or tag. E1 and E2 come from the overall statistics, E3
+// and E4 from the winning-hand statistics; README.md has the same table for
+// users.
+//
+//   code  when                                             what is left out
+//   E1-1  the path holds no seat ("tw=0" to "tw=3")         the file
+//   E1-2  the log has no usable type attribute              the file
+//   E1-3  the log has no usable lobby attribute             the file
+//   E1-4  the log has no usable dan attribute (ranks)       the game
+//   E1-5  the log has no usable rate attribute (ratings)    the game
+//   E1-6  the log has no usable owari attribute (result)    the game
+//   E1-7  the file cannot be read, or is damaged gzip data
+//         or too large                                      the file
+//   E2-1  a win has no usable sc attribute (score changes)  that win
+//   E2-2  a win has no winner seat (who)                    that win but its score change
+//   E2-3  a win has no seat it came from (fromWho)          that win but its score change
+//   E2-4  the player's win or deal-in has no usable ten     that win but its score change
+//   E2-5  the player's own win (not a declared yakuman) has
+//         no usable yaku list                               that win but its score change
+//   E2-6  an exhaustive draw has no usable sc attribute     its score change
+//   E3-1  as E1-1                                           the file
+//   E3-2  as E1-2                                           the file
+//   E3-3  as E1-3                                           the file
+//   E3-4  as E1-7                                           the file
+//   E4-1  the player's win has no usable ten attribute      all of that win but its count
+//   E4-3  the player's win (not a declared yakuman) has no
+//         usable yaku list                                  its yaku, dora and class
+//
+// "Usable" means present and within the numbers' range. A file is checked in
+// this order: its seat, its reading, its type, the player-count filter, its
+// lobby, the room and length filters, then its game; an empty file, and a
+// file that a filter drops, write no line.
 enum class ErrorCode {
   E1_1,
   E1_2,
@@ -32,9 +65,10 @@ enum class ErrorCode {
   E3_4,
   E4_1,
   E4_3,
+  count  // not a code: the number of codes
 };
 
-std::string_view code_text(ErrorCode code);  // "E1-1" and so on
+std::string_view code_text(ErrorCode code);  // "E1-1" and so on, as the log writes it
 
 // The message of a line: "E1-1 in [path]".
 std::string error_message(ErrorCode code, std::string_view path_text);

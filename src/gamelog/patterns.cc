@@ -26,15 +26,15 @@ const RE2& RE_TEN = pattern(R"re(ten="([0-9]+),([0-9]+),([0-9]+)")re");
 const RE2& RE_YAKU = pattern(R"re(yaku="(.+?)")re");
 const RE2& RE_YAKUMAN = pattern(R"re(yakuman="(.+?)")re");
 
-SeatMarkers seat_markers(int whoami) {
+SeatMarkers seat_markers(int seat) {
   SeatMarkers markers{};
-  markers.tsumo[0] = '<';
-  markers.tsumo[1] = TSUMO[whoami];
-  markers.hai[0] = 'h';
-  markers.hai[1] = 'a';
-  markers.hai[2] = 'i';
-  markers.hai[3] = static_cast<char>('0' + whoami);
-  markers.hai[4] = '=';
+  markers.draw[0] = '<';
+  markers.draw[1] = DRAW_LETTERS[static_cast<std::size_t>(seat)];
+  markers.shown_hand[0] = 'h';
+  markers.shown_hand[1] = 'a';
+  markers.shown_hand[2] = 'i';
+  markers.shown_hand[3] = static_cast<char>('0' + seat);
+  markers.shown_hand[4] = '=';
   return markers;
 }
 

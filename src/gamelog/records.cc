@@ -10,7 +10,7 @@ namespace gamelog {
 
 std::optional<int> seat_from_path(std::string_view path_text) {
   for (int seat = 0; seat < 4; ++seat) {
-    if (contains(path_text, RE_WHOAMI[seat])) return seat;
+    if (contains(path_text, SEAT_IN_PATH[seat])) return seat;
   }
   return std::nullopt;
 }
@@ -28,7 +28,7 @@ std::optional<int> first_seat_in(std::string_view tag, std::string_view attribut
   return lowest;
 }
 
-std::optional<std::int32_t> find_lobby_type(std::string_view log_text) {
+std::optional<std::int32_t> find_type_bits(std::string_view log_text) {
   Groups<1> groups;
   if (!search(RE_TYPE, log_text, groups)) return std::nullopt;
   return to_int(groups[0]);
@@ -40,18 +40,18 @@ std::optional<std::int32_t> find_lobby(std::string_view log_text) {
   const std::size_t first = find_literal(log_text, R"(lobby=")");
   if (first == std::string_view::npos) return std::nullopt;
   const std::string_view from_first = log_text.substr(first);
-  if (find_literal(from_first, RE_LOBBY0) != std::string_view::npos) return 0;
+  if (find_literal(from_first, LOBBY_ZERO) != std::string_view::npos) return 0;
   Groups<1> groups;
   if (!search(RE_LOBBY, from_first, groups)) return std::nullopt;
   return to_int(groups[0]);
 }
 
-int room_code(std::int32_t lobby_type, std::int32_t lobby) {
-  if (lobby != 0) return 8;
-  const bool toku = (lobby_type & TYPE_TOKU) != 0;
-  const bool high = (lobby_type & TYPE_HIGH) != 0;
-  const int base = toku && high ? 0 : toku ? 2 : high ? 4 : 6;
-  return is_nan(lobby_type) ? base : base + 1;
+int room_code(std::int32_t type_bits, std::int32_t lobby) {
+  if (lobby != 0) return OTHER_LOBBY_ROOM;
+  const bool tokujou = (type_bits & TYPE_TOKUJOU) != 0;
+  const bool joukyuu = (type_bits & TYPE_JOUKYUU) != 0;
+  const int east_south_code = tokujou && joukyuu ? 0 : tokujou ? 2 : joukyuu ? 4 : 6;
+  return is_east_south(type_bits) ? east_south_code : east_south_code + 1;
 }
 
 }  // namespace gamelog

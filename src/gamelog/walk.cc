@@ -9,11 +9,11 @@
 
 namespace gamelog {
 
-GameInput make_game_input(std::string_view path_text, int whoami, std::string_view log_text,
-                          std::int32_t lobby_type, std::int32_t lobby) {
-  GameInput game{path_text, whoami, log_text, lobby_type, lobby};
-  game.lobby_code = room_code(lobby_type, lobby);
-  game.markers = seat_markers(whoami);
+GameInput make_game_input(std::string_view path_text, int player_seat, std::string_view log_text,
+                          std::int32_t type_bits, std::int32_t lobby) {
+  GameInput game{path_text, player_seat, log_text, type_bits, lobby};
+  game.room_code = room_code(type_bits, lobby);
+  game.markers = seat_markers(player_seat);
   return game;
 }
 
@@ -32,28 +32,28 @@ bool is_empty_file(const std::filesystem::path& path) {
   return !error && size == 0;
 }
 
-bool passes_player_filter(std::int32_t lobby_type, std::int64_t players) {
-  if (is_sanma(lobby_type)) return players != 1;
+bool passes_player_filter(std::int32_t type_bits, std::int64_t players) {
+  if (is_three_player(type_bits)) return players != 1;
   return players != 2;
 }
 
-bool passes_room_filter(int lobby_code, std::int64_t room) {
+bool passes_room_filter(int room_code, std::int64_t room) {
   if (room <= 0) return true;
   switch (room) {
     case 1:
-      return lobby_code == 0 || lobby_code == 1;
+      return room_code == 0 || room_code == 1;
     case 2:
-      return lobby_code == 2 || lobby_code == 3;
+      return room_code == 2 || room_code == 3;
     case 3:
-      return lobby_code == 4 || lobby_code == 5;
+      return room_code == 4 || room_code == 5;
     default:
-      return lobby_code == 6 || lobby_code == 7;
+      return room_code == 6 || room_code == 7;
   }
 }
 
-bool passes_length_filter(std::int32_t lobby_type, std::int64_t length) {
-  if (length == 1) return is_nan(lobby_type);
-  if (length == 2) return !is_nan(lobby_type);
+bool passes_length_filter(std::int32_t type_bits, std::int64_t length) {
+  if (length == 1) return is_east_south(type_bits);
+  if (length == 2) return !is_east_south(type_bits);
   return true;
 }
 
@@ -63,7 +63,7 @@ Prelude read_and_filter(const std::string& path_text, const Filters& filters, Lo
   Prelude prelude;
   const std::filesystem::path path = text_to_path(path_text);
   // The file is read before its path is looked at, but what comes of it keeps
-  // the order of the steps: an empty file first, then the seat, then the text.
+  // the order of the checks: an empty file first, then the seat, then the text.
   const bool loaded = reader.load_file(path);
   if (loaded ? reader.loaded_size() == 0 : is_empty_file(path)) return prelude;
 
@@ -77,21 +77,21 @@ Prelude read_and_filter(const std::string& path_text, const Filters& filters, Lo
     return prelude;
   }
   const std::string_view text = reader.text();
-  const std::optional<std::int32_t> lobby_type = find_lobby_type(text);
-  if (!lobby_type) {
+  const std::optional<std::int32_t> type_bits = find_type_bits(text);
+  if (!type_bits) {
     prelude.fate = FileFate::no_type;
     return prelude;
   }
   prelude.fate = FileFate::filtered;
-  if (!passes_player_filter(*lobby_type, filters.players)) return prelude;
+  if (!passes_player_filter(*type_bits, filters.players)) return prelude;
   const std::optional<std::int32_t> lobby = find_lobby(text);
   if (!lobby) {
     prelude.fate = FileFate::no_lobby;
     return prelude;
   }
-  const GameInput game = make_game_input(path_text, *seat, text, *lobby_type, *lobby);
-  if (!passes_room_filter(game.lobby_code, filters.room)) return prelude;
-  if (!passes_length_filter(*lobby_type, filters.length)) return prelude;
+  const GameInput game = make_game_input(path_text, *seat, text, *type_bits, *lobby);
+  if (!passes_room_filter(game.room_code, filters.room)) return prelude;
+  if (!passes_length_filter(*type_bits, filters.length)) return prelude;
 
   prelude.fate = FileFate::game;
   prelude.game = game;

@@ -2,11 +2,11 @@
 //
 // The walk lists the files, puts them in order, reads each one, drops the
 // games that the filters exclude, and hands every remaining game to the
-// aggregation. An aggregation supplies two things:
+// aggregation. An aggregation supplies three things:
 //
 //   Result scan(const GameInput&) const;   // may run on any thread
 //   void add(Result&&, const FileContext&); // runs in walk order, one thread
-//   std::int64_t game_count() const;        // `sum_game_cnt`, for the limit
+//   std::int64_t game_count() const;        // games counted so far, for the limit
 //
 // Files are read and scanned ahead on worker threads, but results are added
 // strictly in walk order on the calling thread, together with the error-log
@@ -40,24 +40,24 @@ struct Filters {
   std::int64_t recent = 0;   // 0: every game; N: the N most recent counted games
 };
 
-// Which aggregation walks: it decides the group of the file-level error codes.
+// Which statistics walk: it decides the group of the file-level error codes.
 enum class ErrorGroup { overall, hands };
 
 // One game that passed every filter.
 struct GameInput {
   std::string_view path_text;
-  int whoami = 0;
+  int player_seat = 0;  // the seat of the player whose statistics these are, 0 to 3
   std::string_view log_text;
-  std::int32_t lobby_type = 0;
+  std::int32_t type_bits = 0;  // TYPE_* of patterns.h
   std::int32_t lobby = 0;
-  int lobby_code = 0;
+  int room_code = 0;  // see records.h
   SeatMarkers markers{};
 };
 
 // The game as the walk hands it over: its room and the player's markers
 // follow from the seat, type and lobby.
-GameInput make_game_input(std::string_view path_text, int whoami, std::string_view log_text,
-                          std::int32_t lobby_type, std::int32_t lobby);
+GameInput make_game_input(std::string_view path_text, int player_seat, std::string_view log_text,
+                          std::int32_t type_bits, std::int32_t lobby);
 
 // What an aggregation's add step may use besides its result.
 struct FileContext {
@@ -72,7 +72,7 @@ struct WalkOptions {
   std::function<void(std::size_t, std::size_t)> progress;
 };
 
-// What a run needs besides its five inputs: the process's error log and how to walk.
+// What a run needs besides its folder and filters: the process's error log and how to walk.
 struct RunContext {
   ErrorLog& error_log;
   WalkOptions walk;
@@ -88,8 +88,9 @@ struct Prelude {
   GameInput game;
 };
 
-// Steps 1 and 3 to 11 of a file: everything but the limit, which depends on
-// the files before it.
+// Everything that decides about one file on its own: whether it is empty,
+// its seat, its text, its type and lobby and the filters. Only the
+// recent-games limit is left, which depends on the files before it.
 Prelude read_and_filter(const std::string& path_text, const Filters& filters, LogReader& reader);
 
 std::vector<std::string> ordered_files(std::string_view folder_text, const Filters& filters);

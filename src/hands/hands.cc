@@ -7,15 +7,14 @@ namespace hands {
 void Aggregation::add(GameResult&& game, const gamelog::FileContext& context) {
   for (const gamelog::ErrorCode code : game.errors) context.error(code);
   add_counters(counters_, game.counters);
-  ++counters_.sum_game_cnt;
+  ++counters_.games;
 }
 
-report::Report main2(std::string_view folder, std::int64_t room, std::int64_t length,
-                     std::int64_t players, std::int64_t recent,
-                     const gamelog::RunContext& context) {
+report::Report run(std::string_view folder, const gamelog::Filters& filters,
+                   const gamelog::RunContext& context) {
   Aggregation aggregation;
-  gamelog::walk(folder, {room, length, players, recent}, gamelog::ErrorGroup::hands,
-                context.error_log, aggregation, context.walk);
+  gamelog::walk(folder, filters, gamelog::ErrorGroup::hands, context.error_log, aggregation,
+                context.walk);
   return build_report(aggregation.counters());
 }
 

@@ -16,17 +16,16 @@ class Aggregation {
  public:
   GameResult scan(const gamelog::GameInput& game) const { return tally_game(game); }
   void add(GameResult&& game, const gamelog::FileContext& context);
-  std::int64_t game_count() const { return counters_.sum_game_cnt; }
+  std::int64_t game_count() const { return counters_.games; }
   const Counters& counters() const { return counters_; }
 
  private:
   Counters counters_;
 };
 
-// Runs the winning-hand statistics over `folder` and returns the report: the
-// folder exactly as typed, the room, length and player-count filters and the
-// recent-games limit.
-report::Report main2(std::string_view folder, std::int64_t room, std::int64_t length,
-                     std::int64_t players, std::int64_t recent, const gamelog::RunContext& context);
+// Runs the winning-hand statistics over `folder`, exactly as typed, with the
+// filters and the recent-games limit, and returns the report.
+report::Report run(std::string_view folder, const gamelog::Filters& filters,
+                   const gamelog::RunContext& context);
 
 }  // namespace hands

@@ -11,17 +11,20 @@
 
 namespace hands {
 
-inline constexpr int BASE_T_WIDTH = 70;
-inline constexpr int BASE_T_WIDTH2 = 90;
-inline constexpr int BASE_B_WIDTH = 60;
-inline constexpr std::size_t RJUST = 6;
+// Pixel widths of the label and value columns; the yakuman table's labels are longer.
+inline constexpr int LABEL_COLUMN_WIDTH = 70;
+inline constexpr int YAKUMAN_LABEL_WIDTH = 90;
+inline constexpr int VALUE_COLUMN_WIDTH = 60;
+// The characters to which value texts are right-justified.
+inline constexpr std::size_t VALUE_CHARS = 6;
 
 struct Yaku {
   std::int32_t code;
   std::string_view label;
 };
 
-// Yaku code to label, in display order: 0 to 35, 37 to 51, 99, then the dora codes.
+// Yaku code to label, in display order: 0 to 35, 37 to 51, 99 (counted
+// yakuman), then the dora codes. Code 36 is shown nowhere.
 extern const std::array<Yaku, 55> YAKU;
 
 report::Report build_report(const Counters& counters);

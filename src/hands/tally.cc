@@ -3,25 +3,16 @@
 #include <optional>
 #include <string_view>
 
-#include "gamelog/numbers.h"
 #include "gamelog/pattern_search.h"
 #include "gamelog/patterns.h"
 #include "gamelog/tags.h"
-#include "gamelog/yaku_list.h"
+#include "gamelog/win_tag.h"
 
 namespace hands {
 namespace {
 
 using gamelog::ErrorCode;
 using gamelog::Groups;
-
-constexpr std::int32_t YAKUMAN_LIMIT = 5;
-constexpr std::int32_t COUNTED_YAKUMAN = 99;
-constexpr std::int32_t NO_CODE = 999;
-
-bool is_dora(std::int32_t code) {
-  return code >= 52 && code <= 54;
-}
 
 class GameTally {
  public:
@@ -30,78 +21,69 @@ class GameTally {
 
   void run() {
     gamelog::for_each_tag(game_.log_text, [this](const gamelog::Tag& tag) {
-      if (tag.has_element(gamelog::RE_AGARI)) take(tag.text);
+      if (tag.has_element(gamelog::WIN_TAG)) take(tag.text);
     });
   }
 
  private:
   // A win: the player's own counts.
   void take(std::string_view tag) {
-    if (!gamelog::contains(tag, gamelog::RE_WHO[static_cast<std::size_t>(game_.whoami)])) return;
-    ++c_.sum_agari_cnt;
+    const auto seat = static_cast<std::size_t>(game_.player_seat);
+    if (!gamelog::contains(tag, gamelog::WHO_SEAT_TEXTS[seat])) return;
+    ++c_.wins;
 
-    Groups<3> ten;
-    std::optional<std::int32_t> ten1;
-    std::optional<std::int32_t> ten3;
-    if (gamelog::search(gamelog::RE_TEN, tag, ten)) {
-      ten1 = gamelog::to_int(ten[0]);
-      ten3 = gamelog::to_int(ten[2]);
-    }
-    if (!ten1 || !ten3) return error(ErrorCode::E4_1);
+    const gamelog::HandValue value = gamelog::find_hand_value(tag);
+    if (!value.fu || !value.limit) return error(ErrorCode::E4_1);
 
-    if (*ten3 == YAKUMAN_LIMIT) {
-      ++c_.sum_agari_rank5;
+    if (*value.limit == gamelog::LIMIT_YAKUMAN) {
+      ++c_.yakuman_wins;
       Groups<1> yakuman;
       if (gamelog::search(gamelog::RE_YAKUMAN, tag, yakuman) &&
           gamelog::is_valid_list(yakuman[0])) {
         // A declared yakuman: every listed code counts, and nothing more of the win.
         gamelog::for_each_list_item(
-            yakuman[0], [this](std::size_t, std::int32_t code) { ++c_.sum_agari_yaku[code]; });
+            yakuman[0], [this](std::size_t, std::int32_t code) { ++c_.yaku_counts[code]; });
         return;
       }
       // A counted yakuman (a damaged yakuman list counts as none) goes on like any other win.
-      ++c_.sum_agari_yaku[COUNTED_YAKUMAN];
+      ++c_.yaku_counts[gamelog::YAKU_COUNTED_YAKUMAN];
     }
 
     Groups<1> yaku;
     if (!gamelog::search(gamelog::RE_YAKU, tag, yaku) || !gamelog::is_valid_list(yaku[0])) {
       return error(ErrorCode::E4_3);
     }
-    std::int64_t han = 0;
-    std::int32_t code = NO_CODE;
-    gamelog::for_each_list_item(yaku[0], [&](std::size_t number, std::int32_t piece) {
-      if (number % 2 == 1) {
-        code = piece;
-        if (!is_dora(code)) ++c_.sum_agari_yaku[code];
-      } else {
-        han += piece;
-        if (is_dora(code)) c_.sum_agari_yaku[code] += piece;
-      }
+    std::int64_t han_sum = 0;
+    gamelog::for_each_yaku(yaku[0], [&](std::int32_t code, std::optional<std::int32_t> han) {
+      if (!gamelog::is_dora(code)) ++c_.yaku_counts[code];
+      if (!han) return;
+      han_sum += *han;
+      if (gamelog::is_dora(code)) c_.yaku_counts[code] += *han;
     });
-    classify(han, *ten1);
+    classify(han_sum, *value.fu);
   }
 
   // The tests run in this order; the first that holds applies.
   void classify(std::int64_t han, std::int32_t fu) {
     if (han == 3) {
-      ++c_.sum_agari_3han;
-      ++(fu >= 60 ? c_.sum_agari_rank1 : c_.sum_agari_rank0);
+      ++c_.three_han_wins;
+      ++(fu >= 60 ? c_.mangan_wins : c_.below_mangan_wins);
     } else if (han == 2) {
-      ++c_.sum_agari_2han;
-      ++c_.sum_agari_rank0;
+      ++c_.two_han_wins;
+      ++c_.below_mangan_wins;
     } else if (han == 4) {
-      ++(fu >= 30 ? c_.sum_agari_rank1 : c_.sum_agari_rank0);
+      ++(fu >= 30 ? c_.mangan_wins : c_.below_mangan_wins);
     } else if (han == 1) {
-      ++c_.sum_agari_1han;
-      ++c_.sum_agari_rank0;
+      ++c_.one_han_wins;
+      ++c_.below_mangan_wins;
     } else if (han < 6) {
-      ++c_.sum_agari_rank1;
+      ++c_.mangan_wins;
     } else if (han < 8) {
-      ++c_.sum_agari_rank2;
+      ++c_.haneman_wins;
     } else if (han < 11) {
-      ++c_.sum_agari_rank3;
+      ++c_.baiman_wins;
     } else if (han < 13) {
-      ++c_.sum_agari_rank4;
+      ++c_.sanbaiman_wins;
     }
   }
 
@@ -122,13 +104,17 @@ GameResult tally_game(const gamelog::GameInput& game) {
 
 void add_counters(Counters& total, const Counters& game) {
   constexpr std::int64_t Counters::*SCALARS[] = {
-      &Counters::sum_game_cnt,    &Counters::sum_agari_cnt,   &Counters::sum_agari_1han,
-      &Counters::sum_agari_2han,  &Counters::sum_agari_3han,  &Counters::sum_agari_rank0,
-      &Counters::sum_agari_rank1, &Counters::sum_agari_rank2, &Counters::sum_agari_rank3,
-      &Counters::sum_agari_rank4, &Counters::sum_agari_rank5,
+      &Counters::games,          &Counters::wins,           &Counters::one_han_wins,
+      &Counters::two_han_wins,   &Counters::three_han_wins, &Counters::below_mangan_wins,
+      &Counters::mangan_wins,    &Counters::haneman_wins,   &Counters::baiman_wins,
+      &Counters::sanbaiman_wins, &Counters::yakuman_wins,
   };
+  // Every counter is added exactly once: one added to the struct without a
+  // place in the list changes its size and stops the build here.
+  static_assert(sizeof(Counters) ==
+                sizeof(std::int64_t) * std::size(SCALARS) + sizeof(Counters::yaku_counts));
   for (const auto scalar : SCALARS) total.*scalar += game.*scalar;
-  for (const auto& [code, count] : game.sum_agari_yaku) total.sum_agari_yaku[code] += count;
+  for (const auto& [code, count] : game.yaku_counts) total.yaku_counts[code] += count;
 }
 
 }  // namespace hands

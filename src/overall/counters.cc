@@ -4,52 +4,81 @@ namespace overall {
 namespace {
 
 using Scalar = std::int64_t Counters::*;
-using Room = PerRoom Counters::*;
 using Pair = DealerPair Counters::*;
 
-constexpr Scalar SCALARS[] = {
-    &Counters::sum_game_cnt, &Counters::sum_cnt_1,    &Counters::sum_cnt_2, &Counters::sum_cnt_3,
-    &Counters::sum_cnt_4,    &Counters::sum_init_cnt, &Counters::sum_dan,
-};
-constexpr Room ROOMS[] = {&Counters::sum_cnt_d_1, &Counters::sum_cnt_d_2, &Counters::sum_cnt_d_3,
-                          &Counters::sum_cnt_d_4};
+constexpr Scalar SCALARS[] = {&Counters::games, &Counters::opponents_rank_sum};
 constexpr Pair PAIRS[] = {
-    &Counters::sum_init,        &Counters::sum_agari,       &Counters::sum_houju,
-    &Counters::sum_end,         &Counters::sum_end_sp,      &Counters::sum_yokoidou,
-    &Counters::sum_tsumorare,   &Counters::sum_plus,        &Counters::sum_minus,
-    &Counters::sum_r_cnt,       &Counters::sum_r_jun,       &Counters::sum_r_plus,
-    &Counters::sum_r_minus,     &Counters::sum_r_agari,     &Counters::sum_r_soten,
-    &Counters::sum_r_man,       &Counters::sum_r_agari_jun, &Counters::sum_r_tsumo,
-    &Counters::sum_r_deagari,   &Counters::sum_r_i_tsumo,   &Counters::sum_r_i_deagari,
-    &Counters::sum_r_ura,       &Counters::sum_r_houju,     &Counters::sum_r_end,
-    &Counters::sum_agari_soten, &Counters::sum_agari_man,   &Counters::sum_agari_jun,
-    &Counters::sum_agari_color, &Counters::sum_agari_pinfu, &Counters::sum_agari_dora,
-    &Counters::sum_houju_soten, &Counters::sum_houju_man,   &Counters::sum_houju_jun,
-    &Counters::sum_end_tenpai,  &Counters::sum_end_plus,    &Counters::sum_end_minus,
-    &Counters::sum_n_cnt,       &Counters::sum_n_jun,       &Counters::sum_n_plus,
-    &Counters::sum_n_minus,     &Counters::sum_n_agari,     &Counters::sum_n_soten,
-    &Counters::sum_n_man,       &Counters::sum_n_agari_jun, &Counters::sum_n_houju,
+    &Counters::rounds,
+    &Counters::wins,
+    &Counters::deal_ins,
+    &Counters::exhaustive_draws,
+    &Counters::abortive_draws,
+    &Counters::ron_between_others,
+    &Counters::others_tsumo,
+    &Counters::gains,
+    &Counters::losses,
+    &Counters::riichi_declarations,
+    &Counters::riichi_declaration_turn_sum,
+    &Counters::riichi_gains,
+    &Counters::riichi_losses,
+    &Counters::riichi_wins,
+    &Counters::riichi_win_point_sum,
+    &Counters::riichi_mangan_wins,
+    &Counters::riichi_win_turn_sum,
+    &Counters::riichi_tsumo_wins,
+    &Counters::riichi_ron_wins,
+    &Counters::riichi_ippatsu_tsumo_wins,
+    &Counters::riichi_ippatsu_ron_wins,
+    &Counters::riichi_ura_dora_tiles,
+    &Counters::riichi_deal_ins,
+    &Counters::riichi_draws,
+    &Counters::win_point_sum,
+    &Counters::mangan_wins,
+    &Counters::win_turn_sum,
+    &Counters::one_suit_wins,
+    &Counters::pinfu_wins,
+    &Counters::win_dora_tiles,
+    &Counters::deal_in_point_sum,
+    &Counters::deal_ins_7700_up,
+    &Counters::deal_in_turn_sum,
+    &Counters::tenpai_draws,
+    &Counters::draw_gains,
+    &Counters::draw_losses,
+    &Counters::called_rounds,
+    &Counters::first_call_turn_sum,
+    &Counters::call_gains,
+    &Counters::call_losses,
+    &Counters::call_wins,
+    &Counters::call_win_point_sum,
+    &Counters::call_mangan_wins,
+    &Counters::call_win_turn_sum,
+    &Counters::call_deal_ins,
 };
 
-// Every counter is listed above exactly once: a counter added to the struct
-// without a place in the lists changes its size and stops the build here.
+// Every counter is added exactly once: a counter added to the struct without
+// a place in the lists above or in operator+= changes its size and stops the
+// build here.
 static_assert(sizeof(Counters) == sizeof(std::int64_t) * std::size(SCALARS) +
-                                      sizeof(PerRoom) * std::size(ROOMS) +
+                                      sizeof(Counters::placements) +
+                                      sizeof(Counters::placements_by_room) +
                                       sizeof(DealerPair) * std::size(PAIRS) + 2 * sizeof(double));
 
 }  // namespace
 
 Counters& Counters::operator+=(const Counters& other) {
   for (const Scalar scalar : SCALARS) this->*scalar += other.*scalar;
-  for (const Room room : ROOMS) {
-    for (std::size_t i = 0; i < (this->*room).size(); ++i) (this->*room)[i] += (other.*room)[i];
+  for (std::size_t place = 0; place < placements.size(); ++place) {
+    placements[place] += other.placements[place];
+    for (std::size_t room = 0; room < placements_by_room[place].size(); ++room) {
+      placements_by_room[place][room] += other.placements_by_room[place][room];
+    }
   }
   for (const Pair pair : PAIRS) {
-    (this->*pair)[0] += (other.*pair)[0];
-    (this->*pair)[1] += (other.*pair)[1];
+    (this->*pair)[DEALER] += (other.*pair)[DEALER];
+    (this->*pair)[NON_DEALER] += (other.*pair)[NON_DEALER];
   }
-  sum_rate += other.sum_rate;
-  sum_pt += other.sum_pt;
+  opponents_rate_sum += other.opponents_rate_sum;
+  final_point_sum += other.final_point_sum;
   return *this;
 }
 

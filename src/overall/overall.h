@@ -19,7 +19,7 @@ class Aggregation {
 
   GameResult scan(const gamelog::GameInput& game) const { return scan_game(game, players_); }
   void add(GameResult&& game, const gamelog::FileContext& context);
-  std::int64_t game_count() const { return counters_.sum_game_cnt; }
+  std::int64_t game_count() const { return counters_.games; }
   const Counters& counters() const { return counters_; }
 
  private:
@@ -27,10 +27,9 @@ class Aggregation {
   Counters counters_;
 };
 
-// Runs the overall statistics over `folder` and returns the report: the
-// folder exactly as typed, the room, length and player-count filters and the
-// recent-games limit.
-report::Report main(std::string_view folder, std::int64_t room, std::int64_t length,
-                    std::int64_t players, std::int64_t recent, const gamelog::RunContext& context);
+// Runs the overall statistics over `folder`, exactly as typed, with the
+// filters and the recent-games limit, and returns the report.
+report::Report run(std::string_view folder, const gamelog::Filters& filters,
+                   const gamelog::RunContext& context);
 
 }  // namespace overall

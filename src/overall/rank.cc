@@ -6,12 +6,12 @@
 
 namespace overall {
 
-const std::array<std::string_view, 21> DAN = {
+const std::array<std::string_view, 21> RANK_TITLES = {
     "新人", "９級", "８級", "７級", "６級", "５級", "４級", "３級", "２級", "１級", "初段",
     "二段", "三段", "四段", "五段", "六段", "七段", "八段", "九段", "十段", "天鳳",
 };
 
-const std::array<std::array<int, 3>, 8> TENHO_RANK = {{
+const std::array<std::array<int, 3>, 8> FOUR_PLAYER_RANK_POINTS = {{
     {90, 45, 0},
     {60, 30, 0},
     {75, 30, 0},
@@ -22,7 +22,7 @@ const std::array<std::array<int, 3>, 8> TENHO_RANK = {{
     {20, 10, 0},
 }};
 
-const std::array<std::array<int, 2>, 8> TENHO_RANK2 = {{
+const std::array<std::array<int, 2>, 8> THREE_PLAYER_RANK_POINTS = {{
     {135, 0},
     {90, 0},
     {105, 0},
@@ -35,7 +35,8 @@ const std::array<std::array<int, 2>, 8> TENHO_RANK2 = {{
 
 namespace {
 
-constexpr std::size_t OTHER_LOBBY = 8;
+constexpr double TOP_TITLE_DAN = 11.0;  // 天鳳
+constexpr auto OTHER_LOBBY = static_cast<std::size_t>(gamelog::OTHER_LOBBY_ROOM);
 
 // A value written with two decimals and cut at its point.
 struct TwoDecimals {
@@ -55,12 +56,12 @@ TwoDecimals two_decimals(double value) {
 }
 
 bool has_title(std::int64_t index) {
-  return index >= 0 && index < static_cast<std::int64_t>(DAN.size());
+  return index >= 0 && index < static_cast<std::int64_t>(RANK_TITLES.size());
 }
 
-// "七段.25": the title of an index of DAN, then the fraction digits.
+// "七段.25": the title of an index of RANK_TITLES, then the fraction digits.
 std::string title_form(std::int64_t index, const TwoDecimals& parts) {
-  return std::string(DAN[static_cast<std::size_t>(index)]) + "." + parts.fraction;
+  return std::string(RANK_TITLES[static_cast<std::size_t>(index)]) + "." + parts.fraction;
 }
 
 // "11段.50": a dan number, then the fraction digits.
@@ -72,51 +73,57 @@ std::string dan_form(std::string_view dan_number, const TwoDecimals& parts) {
 
 std::string stable_rank_text(const Counters& c, std::int64_t players) {
   const bool four = players == 1;
+  const std::array<PerRoom, 4>& by_room = c.placements_by_room;
   // The last place: 4th with four players, 3rd with three.
-  const PerRoom& last_by_room = four ? c.sum_cnt_d_4 : c.sum_cnt_d_3;
-  const std::int64_t last_total = four ? c.sum_cnt_4 : c.sum_cnt_3;
+  const std::size_t last = four ? 3 : 2;
+  const PerRoom& last_by_room = by_room[last];
 
   std::int64_t other_lobby_games =
-      c.sum_cnt_d_1[OTHER_LOBBY] + c.sum_cnt_d_2[OTHER_LOBBY] + c.sum_cnt_d_3[OTHER_LOBBY];
-  if (four) other_lobby_games += c.sum_cnt_d_4[OTHER_LOBBY];
-  if (c.sum_game_cnt == other_lobby_games) return "---";
-  const std::int64_t last_places = last_total - last_by_room[OTHER_LOBBY];
+      by_room[0][OTHER_LOBBY] + by_room[1][OTHER_LOBBY] + by_room[2][OTHER_LOBBY];
+  if (four) other_lobby_games += by_room[3][OTHER_LOBBY];
+  if (c.games == other_lobby_games) return "---";
+  const std::int64_t last_places = c.placements[last] - last_by_room[OTHER_LOBBY];
   if (last_places <= 0) return "∞段.00";
 
-  std::int64_t tmp_pt = 0;
-  std::int64_t tmp_dan_minus_pt = 0;
-  for (std::size_t v = 0; v < OTHER_LOBBY; ++v) {
-    std::int64_t games = c.sum_cnt_d_1[v] + c.sum_cnt_d_2[v] + last_by_room[v];
+  std::int64_t rank_points = 0;     // won by the placements, lost at last places' fixed points
+  std::int64_t weighted_games = 0;  // each game by the weight of its length
+  for (std::size_t room = 0; room < OTHER_LOBBY; ++room) {
+    std::int64_t games = by_room[0][room] + by_room[1][room] + last_by_room[room];
     if (four) {
-      tmp_pt += c.sum_cnt_d_1[v] * TENHO_RANK[v][0] + c.sum_cnt_d_2[v] * TENHO_RANK[v][1] +
-                c.sum_cnt_d_3[v] * TENHO_RANK[v][2];
-      games += c.sum_cnt_d_3[v];
+      rank_points += by_room[0][room] * FOUR_PLAYER_RANK_POINTS[room][0] +
+                     by_room[1][room] * FOUR_PLAYER_RANK_POINTS[room][1] +
+                     by_room[2][room] * FOUR_PLAYER_RANK_POINTS[room][2];
+      games += by_room[2][room];
     } else {
-      tmp_pt += c.sum_cnt_d_1[v] * TENHO_RANK2[v][0] + c.sum_cnt_d_2[v] * TENHO_RANK2[v][1];
+      rank_points += by_room[0][room] * THREE_PLAYER_RANK_POINTS[room][0] +
+                     by_room[1][room] * THREE_PLAYER_RANK_POINTS[room][1];
     }
-    const bool east_only = v % 2 == 1;
-    tmp_pt += last_by_room[v] * (east_only ? TENHO_BASE_MINUS_PT2 : TENHO_BASE_MINUS_PT);
-    tmp_dan_minus_pt += (east_only ? TENHO_DAN_MINUS_PT2 : TENHO_DAN_MINUS_PT1) * games;
+    const bool east_only = gamelog::is_east_only_room(static_cast<int>(room));
+    rank_points += last_by_room[room] *
+                   (east_only ? LAST_PLACE_POINTS_EAST_ONLY : LAST_PLACE_POINTS_EAST_SOUTH);
+    weighted_games += (east_only ? GAME_WEIGHT_EAST_ONLY : GAME_WEIGHT_EAST_SOUTH) * games;
   }
-  const double antei =
-      (static_cast<double>(tmp_pt) / static_cast<double>(last_places)) /
-      (static_cast<double>(tmp_dan_minus_pt) / static_cast<double>(c.sum_game_cnt));
+  // Rank points per last place, over the average game weight: a dan number.
+  const double stable_dan = (static_cast<double>(rank_points) / static_cast<double>(last_places)) /
+                            (static_cast<double>(weighted_games) / static_cast<double>(c.games));
 
-  // `antei` is a dan number (1 for 初段); 9 more make it an index of DAN.
-  const TwoDecimals parts = two_decimals(antei);
-  const std::int64_t dan1 = parts.integer() + 9;
-  if (antei >= 11.0 || !has_title(dan1)) return dan_form(parts.integer_part, parts);
-  return title_form(dan1, parts);
+  // From the dan of the top title on, and below the titles, the number itself is shown.
+  const TwoDecimals parts = two_decimals(stable_dan);
+  const std::int64_t title_index = parts.integer() + FIRST_DAN_INDEX - 1;
+  if (stable_dan >= TOP_TITLE_DAN || !has_title(title_index)) {
+    return dan_form(parts.integer_part, parts);
+  }
+  return title_form(title_index, parts);
 }
 
 std::string opponents_rank_text(const Counters& c, int opponents) {
-  const double average = static_cast<double>(c.sum_dan) / static_cast<double>(c.sum_game_cnt) /
+  const double average = static_cast<double>(c.opponents_rank_sum) / static_cast<double>(c.games) /
                          static_cast<double>(opponents);
-  // The log's ranks are indexes of DAN already; a dan number is 9 less.
+  // The log's ranks are indexes of RANK_TITLES already.
   const TwoDecimals parts = two_decimals(average);
-  const std::int64_t dan1 = parts.integer();
-  if (has_title(dan1)) return title_form(dan1, parts);
-  return dan_form(report::integer_text(dan1 - 9), parts);
+  const std::int64_t title_index = parts.integer();
+  if (has_title(title_index)) return title_form(title_index, parts);
+  return dan_form(report::integer_text(title_index - (FIRST_DAN_INDEX - 1)), parts);
 }
 
 }  // namespace overall

@@ -10,17 +10,23 @@
 
 namespace overall {
 
-// Rank index 0 to 20, as the game log writes ranks, to rank title.
-extern const std::array<std::string_view, 21> DAN;
+// Rank index 0 to 20, as the game log writes ranks, to rank title: 0 is
+// 新人, 10 is 初段, 20 is 天鳳. A dan number is the index less 9 (1 for 初段).
+extern const std::array<std::string_view, 21> RANK_TITLES;
+inline constexpr std::int64_t FIRST_DAN_INDEX = 10;
 
-// Rank points of the placements by room code 0 to 7: four players 1st to 3rd,
-// three players 1st and 2nd. Room code 8 (other lobbies) has none.
-extern const std::array<std::array<int, 3>, 8> TENHO_RANK;
-extern const std::array<std::array<int, 2>, 8> TENHO_RANK2;
-inline constexpr int TENHO_BASE_MINUS_PT = -30;   // last place, 東南 (even room code)
-inline constexpr int TENHO_BASE_MINUS_PT2 = -20;  // last place, 東風 (odd room code)
-inline constexpr int TENHO_DAN_MINUS_PT1 = 15;    // weight per 東南 game
-inline constexpr int TENHO_DAN_MINUS_PT2 = 10;    // weight per 東風 game
+// The stable rank is the dan at which the rank points that a player's
+// placements win would balance what their last places lose. Each placement
+// but the last wins the points of its room (by room code 0 to 7; private
+// lobbies count for nothing): four players 1st to 3rd, three players 1st and
+// 2nd. A last place loses fixed points plus, per dan, the game weight of its
+// length.
+extern const std::array<std::array<int, 3>, 8> FOUR_PLAYER_RANK_POINTS;
+extern const std::array<std::array<int, 2>, 8> THREE_PLAYER_RANK_POINTS;
+inline constexpr int LAST_PLACE_POINTS_EAST_SOUTH = -30;  // 東南 (even room code)
+inline constexpr int LAST_PLACE_POINTS_EAST_ONLY = -20;   // 東風 (odd room code)
+inline constexpr int GAME_WEIGHT_EAST_SOUTH = 15;
+inline constexpr int GAME_WEIGHT_EAST_ONLY = 10;
 
 // The text of 安定段位; only for a run with games. The four-player form
 // serves the player-count filter 1, the three-player form every other value.

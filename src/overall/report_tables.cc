@@ -1,5 +1,6 @@
 #include "overall/report_tables.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,126 +53,127 @@ std::string format_value(const RowSpec& row, const Counters& c) {
 
 // 終局データ.
 constexpr RowSpec END_ROWS[] = {
-    {"和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_agari), c.sum_init_cnt); }},
-    {"放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_houju), c.sum_init_cnt); }},
-    {"副露率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_n_cnt), c.sum_init_cnt); }},
-    {"立直率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_cnt), c.sum_init_cnt); }},
-    {"流局率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_end) + all(c.sum_end_sp), c.sum_init_cnt); }},
-    {"横移動率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_yokoidou), c.sum_init_cnt); }},
-    {"被ツモ率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_tsumorare), c.sum_init_cnt); }},
-    {"局収支", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(all(c.sum_plus) + all(c.sum_minus), c.sum_init_cnt); }},
-    {"局収入", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(all(c.sum_plus), c.sum_init_cnt); }},
-    {"局支出", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(all(c.sum_minus), c.sum_init_cnt); }},
-    {"親局収支", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.sum_plus[0] + c.sum_minus[0], c.sum_init[0]); }},
-    {"親局収入", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.sum_plus[0], c.sum_init[0]); }},
-    {"親局支出", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.sum_minus[0], c.sum_init[0]); }},
-    {"子局収支", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.sum_plus[1] + c.sum_minus[1], c.sum_init[1]); }},
-    {"子局収入", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.sum_plus[1], c.sum_init[1]); }},
-    {"子局支出", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.sum_minus[1], c.sum_init[1]); }},
+    {"和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.wins), all(c.rounds)); }},
+    {"放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.deal_ins), all(c.rounds)); }},
+    {"副露率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.called_rounds), all(c.rounds)); }},
+    {"立直率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_declarations), all(c.rounds)); }},
+    {"流局率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.exhaustive_draws) + all(c.abortive_draws), all(c.rounds)); }},
+    {"横移動率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.ron_between_others), all(c.rounds)); }},
+    {"被ツモ率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.others_tsumo), all(c.rounds)); }},
+    {"局収支", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(all(c.gains) + all(c.losses), all(c.rounds)); }},
+    {"局収入", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(all(c.gains), all(c.rounds)); }},
+    {"局支出", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(all(c.losses), all(c.rounds)); }},
+    {"親局収支", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.gains[DEALER] + c.losses[DEALER], c.rounds[DEALER]); }},
+    {"親局収入", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.gains[DEALER], c.rounds[DEALER]); }},
+    {"親局支出", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.losses[DEALER], c.rounds[DEALER]); }},
+    {"子局収支", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.gains[NON_DEALER] + c.losses[NON_DEALER], c.rounds[NON_DEALER]); }},
+    {"子局収入", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.gains[NON_DEALER], c.rounds[NON_DEALER]); }},
+    {"子局支出", Format::decimals2, NO_INCOME, [](const Counters& c) { return ratio(c.losses[NON_DEALER], c.rounds[NON_DEALER]); }},
 };
 
 // 和了データ.
 constexpr RowSpec WIN_ROWS[] = {
-    {"和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_agari), c.sum_init_cnt); }},
-    {"和了素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_agari_soten), all(c.sum_agari)); }},
-    {"満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_agari_man), all(c.sum_agari)); }},
-    {"親和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_agari[0], c.sum_init[0]); }},
-    {"親和了素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_agari_soten[0], c.sum_agari[0]); }},
-    {"親満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_agari_man[0], c.sum_agari[0]); }},
-    {"子和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_agari[1], c.sum_init[1]); }},
-    {"子和了素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_agari_soten[1], c.sum_agari[1]); }},
-    {"子満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_agari_man[1], c.sum_agari[1]); }},
-    {"和了巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_agari_jun), all(c.sum_agari)); }},
-    {"一色率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_agari_color), all(c.sum_agari)); }},
-    {"平和率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_agari_pinfu), all(c.sum_agari)); }},
-    {"ドラ数", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_agari_dora), all(c.sum_agari)); }},
+    {"和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.wins), all(c.rounds)); }},
+    {"和了素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.win_point_sum), all(c.wins)); }},
+    {"満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.mangan_wins), all(c.wins)); }},
+    {"親和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.wins[DEALER], c.rounds[DEALER]); }},
+    {"親和了素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.win_point_sum[DEALER], c.wins[DEALER]); }},
+    {"親満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.mangan_wins[DEALER], c.wins[DEALER]); }},
+    {"子和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.wins[NON_DEALER], c.rounds[NON_DEALER]); }},
+    {"子和了素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.win_point_sum[NON_DEALER], c.wins[NON_DEALER]); }},
+    {"子満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.mangan_wins[NON_DEALER], c.wins[NON_DEALER]); }},
+    {"和了巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.win_turn_sum), all(c.wins)); }},
+    {"一色率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.one_suit_wins), all(c.wins)); }},
+    {"平和率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.pinfu_wins), all(c.wins)); }},
+    {"ドラ数", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.win_dora_tiles), all(c.wins)); }},
 };
 
 // 放銃データ.
 constexpr RowSpec DEAL_IN_ROWS[] = {
-    {"放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_houju), c.sum_init_cnt); }},
-    {"放銃素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_houju_soten), all(c.sum_houju)); }},
-    {"親放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_houju[0], c.sum_init[0]); }},
-    {"親放銃素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_houju_soten[0], c.sum_houju[0]); }},
-    {"子放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_houju[1], c.sum_init[1]); }},
-    {"子放銃素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_houju_soten[1], c.sum_houju[1]); }},
-    {"7700↑放銃", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_houju_man), all(c.sum_houju)); }},
-    {"放銃巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_houju_jun), all(c.sum_houju)); }},
+    {"放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.deal_ins), all(c.rounds)); }},
+    {"放銃素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.deal_in_point_sum), all(c.deal_ins)); }},
+    {"親放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.deal_ins[DEALER], c.rounds[DEALER]); }},
+    {"親放銃素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.deal_in_point_sum[DEALER], c.deal_ins[DEALER]); }},
+    {"子放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.deal_ins[NON_DEALER], c.rounds[NON_DEALER]); }},
+    {"子放銃素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.deal_in_point_sum[NON_DEALER], c.deal_ins[NON_DEALER]); }},
+    {"7700↑放銃", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.deal_ins_7700_up), all(c.deal_ins)); }},
+    {"放銃巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.deal_in_turn_sum), all(c.deal_ins)); }},
 };
 
 // 流局データ.
 constexpr RowSpec DRAW_ROWS[] = {
-    {"流局率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_end) + all(c.sum_end_sp), c.sum_init_cnt); }},
-    {"通常流局", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_end), c.sum_init_cnt); }},
-    {"途中流局", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_end_sp), c.sum_init_cnt); }},
-    {"聴牌率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_end_tenpai), all(c.sum_end)); }},
+    {"流局率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.exhaustive_draws) + all(c.abortive_draws), all(c.rounds)); }},
+    {"通常流局", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.exhaustive_draws), all(c.rounds)); }},
+    {"途中流局", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.abortive_draws), all(c.rounds)); }},
+    {"聴牌率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.tenpai_draws), all(c.exhaustive_draws)); }},
     {"不聴率", Format::decimals3, NO_VALUE, [](const Counters& c) {
-       const std::optional<double> tenpai = ratio(all(c.sum_end_tenpai), all(c.sum_end));
+       const std::optional<double> tenpai = ratio(all(c.tenpai_draws), all(c.exhaustive_draws));
        return tenpai ? std::optional<double>(1.0 - *tenpai) : std::nullopt;
      }},
-    {"流局時収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_end_plus) + all(c.sum_end_minus), all(c.sum_end)); }},
+    {"流局時収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.draw_gains) + all(c.draw_losses), all(c.exhaustive_draws)); }},
 };
 
 // 立直データ.
 constexpr RowSpec RIICHI_ROWS[] = {
-    {"立直率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_cnt), c.sum_init_cnt); }},
-    {"収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_plus) + all(c.sum_r_minus), all(c.sum_r_cnt)); }},
-    {"和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_agari), all(c.sum_r_cnt)); }},
-    {"放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_houju), all(c.sum_r_cnt)); }},
-    {"流局率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_end), all(c.sum_r_cnt)); }},
-    {"素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_soten), all(c.sum_r_agari)); }},
-    {"満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_man), all(c.sum_r_agari)); }},
-    {"親立直率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_cnt[0], c.sum_init[0]); }},
-    {"親収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_plus[0] + c.sum_r_minus[0], c.sum_r_cnt[0]); }},
-    {"親和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_agari[0], c.sum_r_cnt[0]); }},
-    {"親放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_houju[0], c.sum_r_cnt[0]); }},
-    {"親流局率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_end[0], c.sum_r_cnt[0]); }},
-    {"親素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_soten[0], c.sum_r_agari[0]); }},
-    {"親満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_man[0], c.sum_r_agari[0]); }},
-    {"子立直率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_cnt[1], c.sum_init[1]); }},
-    {"子収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_plus[1] + c.sum_r_minus[1], c.sum_r_cnt[1]); }},
-    {"子和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_agari[1], c.sum_r_cnt[1]); }},
-    {"子放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_houju[1], c.sum_r_cnt[1]); }},
-    {"子流局率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_end[1], c.sum_r_cnt[1]); }},
-    {"子素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_soten[1], c.sum_r_agari[1]); }},
-    {"子満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_r_man[1], c.sum_r_agari[1]); }},
-    {"宣言巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_jun), all(c.sum_r_cnt)); }},
-    {"和了巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_agari_jun), all(c.sum_r_agari)); }},
-    {"ロン率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_deagari), all(c.sum_r_agari)); }},
-    {"ツモ率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_tsumo), all(c.sum_r_agari)); }},
-    {"一発率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_i_deagari) + all(c.sum_r_i_tsumo), all(c.sum_r_agari)); }},
-    {"一発ロン", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_i_deagari), all(c.sum_r_agari)); }},
-    {"一発ツモ", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_i_tsumo), all(c.sum_r_agari)); }},
-    {"裏枚数", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_r_ura), all(c.sum_r_agari)); }},
+    {"立直率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_declarations), all(c.rounds)); }},
+    {"収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_gains) + all(c.riichi_losses), all(c.riichi_declarations)); }},
+    {"和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_wins), all(c.riichi_declarations)); }},
+    {"放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_deal_ins), all(c.riichi_declarations)); }},
+    {"流局率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_draws), all(c.riichi_declarations)); }},
+    {"素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_win_point_sum), all(c.riichi_wins)); }},
+    {"満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_mangan_wins), all(c.riichi_wins)); }},
+    {"親立直率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_declarations[DEALER], c.rounds[DEALER]); }},
+    {"親収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_gains[DEALER] + c.riichi_losses[DEALER], c.riichi_declarations[DEALER]); }},
+    {"親和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_wins[DEALER], c.riichi_declarations[DEALER]); }},
+    {"親放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_deal_ins[DEALER], c.riichi_declarations[DEALER]); }},
+    {"親流局率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_draws[DEALER], c.riichi_declarations[DEALER]); }},
+    {"親素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_win_point_sum[DEALER], c.riichi_wins[DEALER]); }},
+    {"親満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_mangan_wins[DEALER], c.riichi_wins[DEALER]); }},
+    {"子立直率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_declarations[NON_DEALER], c.rounds[NON_DEALER]); }},
+    {"子収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_gains[NON_DEALER] + c.riichi_losses[NON_DEALER], c.riichi_declarations[NON_DEALER]); }},
+    {"子和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_wins[NON_DEALER], c.riichi_declarations[NON_DEALER]); }},
+    {"子放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_deal_ins[NON_DEALER], c.riichi_declarations[NON_DEALER]); }},
+    {"子流局率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_draws[NON_DEALER], c.riichi_declarations[NON_DEALER]); }},
+    {"子素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_win_point_sum[NON_DEALER], c.riichi_wins[NON_DEALER]); }},
+    {"子満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.riichi_mangan_wins[NON_DEALER], c.riichi_wins[NON_DEALER]); }},
+    {"宣言巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_declaration_turn_sum), all(c.riichi_declarations)); }},
+    {"和了巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_win_turn_sum), all(c.riichi_wins)); }},
+    {"ロン率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_ron_wins), all(c.riichi_wins)); }},
+    {"ツモ率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_tsumo_wins), all(c.riichi_wins)); }},
+    {"一発率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_ippatsu_ron_wins) + all(c.riichi_ippatsu_tsumo_wins), all(c.riichi_wins)); }},
+    {"一発ロン", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_ippatsu_ron_wins), all(c.riichi_wins)); }},
+    {"一発ツモ", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_ippatsu_tsumo_wins), all(c.riichi_wins)); }},
+    {"裏枚数", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.riichi_ura_dora_tiles), all(c.riichi_wins)); }},
 };
 
 // 副露データ.
 constexpr RowSpec CALL_ROWS[] = {
-    {"副露率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_n_cnt), c.sum_init_cnt); }},
-    {"収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_n_plus) + all(c.sum_n_minus), all(c.sum_n_cnt)); }},
-    {"和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_n_agari), all(c.sum_n_cnt)); }},
-    {"放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_n_houju), all(c.sum_n_cnt)); }},
-    {"素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_n_soten), all(c.sum_n_agari)); }},
-    {"満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_n_man), all(c.sum_n_agari)); }},
-    {"親副露率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_cnt[0], c.sum_init[0]); }},
-    {"親収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_plus[0] + c.sum_n_minus[0], c.sum_n_cnt[0]); }},
-    {"親和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_agari[0], c.sum_n_cnt[0]); }},
-    {"親放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_houju[0], c.sum_n_cnt[0]); }},
-    {"親素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_soten[0], c.sum_n_agari[0]); }},
-    {"親満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_man[0], c.sum_n_agari[0]); }},
-    {"子副露率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_cnt[1], c.sum_init[1]); }},
-    {"子収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_plus[1] + c.sum_n_minus[1], c.sum_n_cnt[1]); }},
-    {"子和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_agari[1], c.sum_n_cnt[1]); }},
-    {"子放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_houju[1], c.sum_n_cnt[1]); }},
-    {"子素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_soten[1], c.sum_n_agari[1]); }},
-    {"子満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.sum_n_man[1], c.sum_n_agari[1]); }},
-    {"副露巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_n_jun), all(c.sum_n_cnt)); }},
-    {"和了巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.sum_n_agari_jun), all(c.sum_n_agari)); }},
+    {"副露率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.called_rounds), all(c.rounds)); }},
+    {"収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.call_gains) + all(c.call_losses), all(c.called_rounds)); }},
+    {"和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.call_wins), all(c.called_rounds)); }},
+    {"放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.call_deal_ins), all(c.called_rounds)); }},
+    {"素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(all(c.call_win_point_sum), all(c.call_wins)); }},
+    {"満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(all(c.call_mangan_wins), all(c.call_wins)); }},
+    {"親副露率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.called_rounds[DEALER], c.rounds[DEALER]); }},
+    {"親収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.call_gains[DEALER] + c.call_losses[DEALER], c.called_rounds[DEALER]); }},
+    {"親和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.call_wins[DEALER], c.called_rounds[DEALER]); }},
+    {"親放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.call_deal_ins[DEALER], c.called_rounds[DEALER]); }},
+    {"親素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.call_win_point_sum[DEALER], c.call_wins[DEALER]); }},
+    {"親満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.call_mangan_wins[DEALER], c.call_wins[DEALER]); }},
+    {"子副露率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.called_rounds[NON_DEALER], c.rounds[NON_DEALER]); }},
+    {"子収支", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.call_gains[NON_DEALER] + c.call_losses[NON_DEALER], c.called_rounds[NON_DEALER]); }},
+    {"子和了率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.call_wins[NON_DEALER], c.called_rounds[NON_DEALER]); }},
+    {"子放銃率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.call_deal_ins[NON_DEALER], c.called_rounds[NON_DEALER]); }},
+    {"子素点", Format::truncated, NO_VALUE, [](const Counters& c) { return ratio(c.call_win_point_sum[NON_DEALER], c.call_wins[NON_DEALER]); }},
+    {"子満貫↑率", Format::decimals3, NO_VALUE, [](const Counters& c) { return ratio(c.call_mangan_wins[NON_DEALER], c.call_wins[NON_DEALER]); }},
+    {"副露巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.first_call_turn_sum), all(c.called_rounds)); }},
+    {"和了巡目", Format::decimals2, NO_VALUE, [](const Counters& c) { return ratio(all(c.call_win_turn_sum), all(c.call_wins)); }},
 };
 
 // clang-format on
 
-// Banding rules by row index.
+// Which rows of each table are shaded, by 0-based row index: groups of
+// related rows, then every other row.
 bool summary_banded(std::size_t i) {
   return i >= 9 ? i % 2 == 1 : i >= 1 && i <= 4;
 }
@@ -208,30 +210,30 @@ const TableSpec COUNTER_TABLES[] = {
 };
 
 report::TableLayout layout(std::string_view title, int column) {
-  return {column, {BASE_T_WIDTH, BASE_B_WIDTH}, {std::string(title), ""}};
+  return {column, {LABEL_COLUMN_WIDTH, VALUE_COLUMN_WIDTH}, {std::string(title), ""}};
 }
 
 std::size_t same_width(std::string_view) {
-  return RJUST;
+  return VALUE_CHARS;
 }
 
 // 得点: one decimal, "+" in front of a positive total.
-std::string points_text(double sum_pt) {
-  const std::string text = fixed_text(sum_pt, 1);
-  return sum_pt > 0 ? "+" + text : text;
+std::string points_text(double final_point_sum) {
+  const std::string text = fixed_text(final_point_sum, 1);
+  return final_point_sum > 0 ? "+" + text : text;
 }
 
 // 総合データ.
-report::ResultMap summary_rows(const Counters& c, std::int64_t players) {
-  report::ResultMap rows;
+report::RowsByLabel summary_rows(const Counters& c, std::int64_t players) {
+  report::RowsByLabel rows;
   const auto set = [&rows](std::string_view label, std::string text) {
     rows.set(label, {std::move(text)});
   };
-  const std::int64_t places[] = {c.sum_cnt_1, c.sum_cnt_2, c.sum_cnt_3, c.sum_cnt_4};
+  const std::array<std::int64_t, 4>& places = c.placements;
   const std::string_view place_labels[] = {"1位", "2位", "3位", "4位"};
   const std::string_view rate_labels[] = {"1位率", "2位率", "3位率", "4位率"};
 
-  if (c.sum_game_cnt <= 0) {
+  if (c.games <= 0) {
     set("試合数", "0");
     for (const std::string_view label : place_labels) set(label, "0");
     for (const std::string_view label : rate_labels) set(label, "0.000");
@@ -244,9 +246,9 @@ report::ResultMap summary_rows(const Counters& c, std::int64_t players) {
     return rows;
   }
 
-  const double games = static_cast<double>(c.sum_game_cnt);
+  const double games = static_cast<double>(c.games);
   const int opponents = players == 1 ? 3 : 2;
-  set("試合数", integer_text(c.sum_game_cnt));
+  set("試合数", integer_text(c.games));
   for (std::size_t i = 0; i < 4; ++i) set(place_labels[i], integer_text(places[i]));
   for (std::size_t i = 0; i < 4; ++i) {
     set(rate_labels[i], fixed_text(static_cast<double>(places[i]) / games, 3));
@@ -254,10 +256,10 @@ report::ResultMap summary_rows(const Counters& c, std::int64_t players) {
   const std::int64_t place_sum = places[0] + 2 * places[1] + 3 * places[2] + 4 * places[3];
   set("平均順位", fixed_text(static_cast<double>(place_sum) / games, 3));
   set("安定段位", stable_rank_text(c, players));
-  set("局数", integer_text(c.sum_init_cnt));
-  set("得点", points_text(c.sum_pt));
+  set("局数", integer_text(all(c.rounds)));
+  set("得点", points_text(c.final_point_sum));
   set("他家段位", opponents_rank_text(c, opponents));
-  set("他家R", fixed_text(c.sum_rate / games / static_cast<double>(opponents), 2));
+  set("他家R", fixed_text(c.opponents_rate_sum / games / static_cast<double>(opponents), 2));
   return rows;
 }
 
@@ -268,11 +270,11 @@ report::Report build_report(const Counters& c, std::int64_t players) {
   result.tables.push_back(report::make_table(
       layout("総合データ", 1), summary_rows(c, players),
       [](std::string_view label) {
-        return label.find("段位") != std::string_view::npos ? RJUST - 1 : RJUST;
+        return label.find("段位") != std::string_view::npos ? VALUE_CHARS - 1 : VALUE_CHARS;
       },
       summary_banded));
   for (const TableSpec& table : COUNTER_TABLES) {
-    report::ResultMap rows;
+    report::RowsByLabel rows;
     for (const RowSpec& row : table.rows) rows.set(row.label, {format_value(row, c)});
     result.tables.push_back(
         report::make_table(layout(table.title, table.column), rows, same_width, table.banded));

@@ -8,9 +8,11 @@
 
 namespace overall {
 
-inline constexpr int BASE_T_WIDTH = 80;
-inline constexpr int BASE_B_WIDTH = 75;
-inline constexpr std::size_t RJUST = 8;
+// Pixel widths of the label and value columns of every table.
+inline constexpr int LABEL_COLUMN_WIDTH = 80;
+inline constexpr int VALUE_COLUMN_WIDTH = 75;
+// The characters to which value texts are right-justified.
+inline constexpr std::size_t VALUE_CHARS = 8;
 
 // The tables in the order in which the window adds them. `players` is the
 // player-count filter of the run.

@@ -9,7 +9,7 @@
 #include "gamelog/patterns.h"
 #include "gamelog/records.h"
 #include "gamelog/tags.h"
-#include "gamelog/yaku_list.h"
+#include "gamelog/win_tag.h"
 
 namespace overall {
 namespace {
@@ -18,21 +18,12 @@ using gamelog::contains;
 using gamelog::ErrorCode;
 using gamelog::Groups;
 
-constexpr std::int64_t SC_REACH = 1000;
-constexpr std::int64_t SC_UNIT = 100;
-constexpr std::int32_t YAKUMAN_LIMIT = 5;
+constexpr std::int64_t RIICHI_DEPOSIT = 1000;  // points
+constexpr std::int64_t SCORE_UNIT = 100;       // sc= writes scores in hundreds of points
+// The least points of a mangan as the statistics count it, dealer and not;
+// 7700 is also where a deal-in counts as a big one, for dealer and non-dealer.
 constexpr std::int64_t DEALER_MANGAN = 11600;
-constexpr std::int64_t MANGAN = 7700;  // also the deal-in threshold, for dealer and non-dealer
-constexpr std::int32_t NO_CODE = 999;
-
-constexpr std::int32_t YAKU_MENZEN_TSUMO = 0;
-constexpr std::int32_t YAKU_IPPATSU = 2;
-constexpr std::int32_t YAKU_PINFU = 7;
-constexpr std::int32_t YAKU_HONITSU = 34;
-constexpr std::int32_t YAKU_CHINITSU = 35;
-constexpr std::int32_t YAKU_DORA = 52;
-constexpr std::int32_t YAKU_URA_DORA = 53;
-constexpr std::int32_t YAKU_AKA_DORA = 54;
+constexpr std::int64_t MANGAN = 7700;
 
 // The seats whose values the header reads: all four with the four-player
 // filter, else seats 0 to 2.
@@ -40,13 +31,14 @@ int header_seats(std::int64_t players) {
   return players == 1 ? 4 : 3;
 }
 
-// Converts the groups of the seats that the header reads, and the player's own.
+// Converts the groups of the seats that the header reads, and the player's
+// own. A seat's value is the last of its `stride` groups.
 template <typename Value, std::size_t N, typename Convert>
-std::optional<std::array<Value, 4>> seat_values(const Groups<N>& groups, int seats, int whoami,
+std::optional<std::array<Value, 4>> seat_values(const Groups<N>& groups, int seats, int player_seat,
                                                 int stride, Convert convert) {
   std::array<Value, 4> values{};
   for (int seat = 0; seat < 4; ++seat) {
-    if (seat >= seats && seat != whoami) continue;
+    if (seat >= seats && seat != player_seat) continue;
     const auto value = convert(groups[static_cast<std::size_t>(stride * seat + stride - 1)]);
     if (!value) return std::nullopt;
     values[static_cast<std::size_t>(seat)] = *value;
@@ -66,25 +58,26 @@ class GameScan {
   }
 
  private:
-  // A. The ranks, rates and final points of the game; false when the game is skipped.
+  // The ranks, ratings and final points of the game, and the player's place;
+  // false when one of them cannot be read and the game is skipped.
   bool read_header() {
     const std::string_view text = game_.log_text;
     const int seats = header_seats(players_);
-    const int me = game_.whoami;
+    const int me = game_.player_seat;
 
     Groups<4> dan_groups;
-    std::optional<std::array<std::int64_t, 4>> dan;
+    std::optional<std::array<std::int64_t, 4>> ranks;
     if (gamelog::search(gamelog::RE_DAN, text, dan_groups)) {
-      dan = seat_values<std::int64_t>(dan_groups, seats, me, 1, gamelog::to_int);
+      ranks = seat_values<std::int64_t>(dan_groups, seats, me, 1, gamelog::to_int);
     }
-    if (!dan) return skip(ErrorCode::E1_4);
+    if (!ranks) return skip(ErrorCode::E1_4);
 
     Groups<4> rate_groups;
-    std::optional<std::array<double, 4>> rate;
+    std::optional<std::array<double, 4>> rates;
     if (gamelog::search(gamelog::RE_RATE, text, rate_groups)) {
-      rate = seat_values<double>(rate_groups, seats, me, 1, gamelog::to_fraction);
+      rates = seat_values<double>(rate_groups, seats, me, 1, gamelog::to_fraction);
     }
-    if (!rate) return skip(ErrorCode::E1_5);
+    if (!rates) return skip(ErrorCode::E1_5);
 
     Groups<8> owari_groups;
     std::optional<std::array<double, 4>> points;
@@ -94,28 +87,25 @@ class GameScan {
     if (!points) return skip(ErrorCode::E1_6);
 
     // The opponents' sums: the seats of the form, less the player's own.
-    std::int64_t dan_sum = 0;
+    std::int64_t rank_sum = 0;
     double rate_sum = 0.0;
     for (int seat = 0; seat < seats; ++seat) {
-      dan_sum += (*dan)[seat];
-      rate_sum = seat == 0 ? (*rate)[0] : rate_sum + (*rate)[seat];
+      rank_sum += (*ranks)[seat];
+      rate_sum = seat == 0 ? (*rates)[0] : rate_sum + (*rates)[seat];
     }
-    c_.sum_dan += dan_sum - (*dan)[me];
-    c_.sum_rate += rate_sum - (*rate)[me];
+    c_.opponents_rank_sum += rank_sum - (*ranks)[me];
+    c_.opponents_rate_sum += rate_sum - (*rates)[me];
 
-    const double pt = (*points)[me];
-    c_.sum_pt += pt;
-    int placement = 1;
+    const double own_points = (*points)[me];
+    c_.final_point_sum += own_points;
+    // Each seat with more points comes before the player; a tie does not.
+    int place = 1;
     for (int seat = 0; seat < seats; ++seat) {
-      if ((*points)[seat] > pt) ++placement;
+      if ((*points)[seat] > own_points) ++place;
     }
-    const std::array<std::int64_t*, 4> totals = {&c_.sum_cnt_1, &c_.sum_cnt_2, &c_.sum_cnt_3,
-                                                 &c_.sum_cnt_4};
-    const std::array<PerRoom*, 4> per_room = {&c_.sum_cnt_d_1, &c_.sum_cnt_d_2, &c_.sum_cnt_d_3,
-                                              &c_.sum_cnt_d_4};
-    const std::size_t place = static_cast<std::size_t>(placement <= 3 ? placement - 1 : 3);
-    ++*totals[place];
-    ++(*per_room[place])[static_cast<std::size_t>(game_.lobby_code)];
+    const auto place_index = static_cast<std::size_t>(place <= 3 ? place - 1 : 3);
+    ++c_.placements[place_index];
+    ++c_.placements_by_room[place_index][static_cast<std::size_t>(game_.room_code)];
     return true;
   }
 
@@ -125,29 +115,30 @@ class GameScan {
   }
   void error(ErrorCode code) { result_.errors.push_back(code); }
 
-  // B. The rules in their order; the first whose marker the tag holds applies.
+  // What a tag is to the scan. The kinds are tried in this order, and the
+  // first whose marker the tag holds applies; none and tile_draw come first
+  // because take() tells them apart from the rest by order.
+  enum class Rule { none, tile_draw, round_start, call, riichi, win, drawn_round, riichi_or_draw };
+
   void take(const gamelog::Tag& tag) {
     if (tag.single_element) {
       // Most tags are draws and discards. Counting the player's draws without
       // a branch, and branching only for the few other tags, keeps the
       // processor's guesses right.
       const Rule rule = rule_by_letter_[static_cast<unsigned char>(tag.text[1])];
-      jun_ += rule == Rule::tile_draw ? 1 : 0;
+      turn_ += rule == Rule::tile_draw ? 1 : 0;
       if (rule <= Rule::tile_draw) return;
       return apply(confirmed(rule, tag.text), tag);
     }
     apply(rule_of_elements(tag.text), tag);
   }
 
-  // none and tile_draw first: take() tells them apart from the rest by order.
-  enum class Rule { none, tile_draw, round_start, call, riichi, win, drawn_round, riichi_or_draw };
-
   void apply(Rule rule, const gamelog::Tag& tag) {
     switch (rule) {
       case Rule::round_start:
         return round_start(tag.text);
       case Rule::tile_draw:
-        ++jun_;
+        ++turn_;
         return;
       case Rule::call:
         return call(tag.text);
@@ -155,7 +146,7 @@ class GameScan {
         return riichi(tag.text);
       case Rule::win:
         // Only a win that ran to its end goes on to the drawn-round rule.
-        if (win(tag.text) && tag.has_element(gamelog::RE_RYUUKYOKU)) drawn_round(tag.text);
+        if (win(tag.text) && tag.has_element(gamelog::DRAWN_ROUND_TAG)) drawn_round(tag.text);
         return;
       case Rule::drawn_round:
         return drawn_round(tag.text);
@@ -173,12 +164,12 @@ class GameScan {
     using gamelog::Tag;
     switch (candidate) {
       case Rule::round_start:
-        return Tag::begins_with(text, gamelog::RE_INIT) ? candidate : Rule::none;
+        return Tag::begins_with(text, gamelog::ROUND_START_TAG) ? candidate : Rule::none;
       case Rule::win:
-        return Tag::begins_with(text, gamelog::RE_AGARI) ? candidate : Rule::none;
+        return Tag::begins_with(text, gamelog::WIN_TAG) ? candidate : Rule::none;
       case Rule::riichi_or_draw:
-        if (Tag::begins_with(text, gamelog::RE_REACH)) return Rule::riichi;
-        return Tag::begins_with(text, gamelog::RE_RYUUKYOKU) ? Rule::drawn_round : Rule::none;
+        if (Tag::begins_with(text, gamelog::RIICHI_TAG)) return Rule::riichi;
+        return Tag::begins_with(text, gamelog::DRAWN_ROUND_TAG) ? Rule::drawn_round : Rule::none;
       default:
         return candidate;  // "<N" and the draw letter are the whole marker
     }
@@ -186,12 +177,12 @@ class GameScan {
 
   // A tag of several elements: every marker is searched, in the rules' order.
   Rule rule_of_elements(std::string_view text) const {
-    if (contains(text, gamelog::RE_INIT)) return Rule::round_start;
-    if (contains(text, game_.markers.tsumo_text())) return Rule::tile_draw;
-    if (contains(text, gamelog::RE_N)) return Rule::call;
-    if (contains(text, gamelog::RE_REACH)) return Rule::riichi;
-    if (contains(text, gamelog::RE_AGARI)) return Rule::win;
-    if (contains(text, gamelog::RE_RYUUKYOKU)) return Rule::drawn_round;
+    if (contains(text, gamelog::ROUND_START_TAG)) return Rule::round_start;
+    if (contains(text, game_.markers.draw_tag())) return Rule::tile_draw;
+    if (contains(text, gamelog::CALL_TAG)) return Rule::call;
+    if (contains(text, gamelog::RIICHI_TAG)) return Rule::riichi;
+    if (contains(text, gamelog::WIN_TAG)) return Rule::win;
+    if (contains(text, gamelog::DRAWN_ROUND_TAG)) return Rule::drawn_round;
     return Rule::none;
   }
 
@@ -206,218 +197,216 @@ class GameScan {
     return rules;
   }
 
-  // B1.
+  // A round starts: its counters go by whether the player deals it.
   void round_start(std::string_view tag) {
-    ++c_.sum_init_cnt;
-    n_flg_ = false;
-    r_flg_ = false;
-    oya_ = contains(tag, gamelog::RE_OYA[me()]) ? 0 : 1;
-    jun_ = 0;
-    ++c_.sum_init[oya_];
+    called_ = false;
+    riichi_accepted_ = false;
+    role_ = contains(tag, gamelog::DEALER_SEAT_TEXTS[me()]) ? DEALER : NON_DEALER;
+    turn_ = 0;
+    ++c_.rounds[role_];
   }
 
-  // B3.
+  // The player's call: chi, pon and kans of another player's discard count
+  // as a turn, and the round's first of them as the round's call.
   void call(std::string_view tag) {
-    if (!contains(tag, gamelog::RE_WHO[me()])) return;
+    if (!contains(tag, gamelog::WHO_SEAT_TEXTS[me()])) return;
     Groups<1> m;
     if (!gamelog::search(gamelog::RE_M, tag, m)) return;
-    const std::optional<std::int32_t> m_bit = gamelog::to_int(m[0]);
-    if (!m_bit) return;
+    const std::optional<std::int32_t> meld_code = gamelog::to_int(m[0]);
+    if (!meld_code) return;
     bool counted = false;
-    if ((*m_bit & gamelog::N_CHI) != 0 || (*m_bit & gamelog::N_PON) != 0) {
+    if ((*meld_code & gamelog::MELD_CHI) != 0 || (*meld_code & gamelog::MELD_PON) != 0) {
       counted = true;
-    } else if ((*m_bit & gamelog::N_KAKAN) != 0 || (*m_bit & gamelog::N_KITA) != 0) {
+    } else if ((*meld_code & gamelog::MELD_ADDED_KAN) != 0 ||
+               (*meld_code & gamelog::MELD_KITA) != 0) {
       counted = false;
     } else {
-      counted = (*m_bit & 3) != 0;  // a kan taken from another player
+      counted = (*meld_code & gamelog::MELD_FROM_SEAT) != 0;  // a kan of another's discard
     }
     if (!counted) return;
-    ++jun_;
-    if (!n_flg_) {
-      n_flg_ = true;
-      ++c_.sum_n_cnt[oya_];
-      c_.sum_n_jun[oya_] += jun_;
+    ++turn_;
+    if (!called_) {
+      called_ = true;
+      ++c_.called_rounds[role_];
+      c_.first_call_turn_sum[role_] += turn_;
     }
   }
 
-  // B4.
+  // The player's riichi: declared, then accepted with its deposit.
   void riichi(std::string_view tag) {
-    if (!contains(tag, gamelog::RE_WHO[me()])) return;
-    if (contains(tag, gamelog::RE_STEP1)) {
-      ++c_.sum_r_cnt[oya_];
-      c_.sum_r_jun[oya_] += jun_;
-    } else if (contains(tag, gamelog::RE_STEP2)) {
-      r_flg_ = true;
-      c_.sum_minus[oya_] -= SC_REACH;
-      c_.sum_r_minus[oya_] -= SC_REACH;
+    if (!contains(tag, gamelog::WHO_SEAT_TEXTS[me()])) return;
+    if (contains(tag, gamelog::RIICHI_DECLARED)) {
+      ++c_.riichi_declarations[role_];
+      c_.riichi_declaration_turn_sum[role_] += turn_;
+    } else if (contains(tag, gamelog::RIICHI_ACCEPTED)) {
+      riichi_accepted_ = true;
+      c_.losses[role_] -= RIICHI_DEPOSIT;
+      c_.riichi_losses[role_] -= RIICHI_DEPOSIT;
     }
   }
 
-  // The player's score change at a win or exhaustive draw, or nothing
-  // when the tag has no usable sc attribute.
+  // The player's score change at a win or exhaustive draw, in points, or
+  // nothing when the tag has no usable sc attribute.
   std::optional<std::int64_t> score_change(std::string_view tag) const {
     Groups<8> sc;
     if (!gamelog::search(gamelog::RE_SC, tag, sc)) return std::nullopt;
     const std::optional<std::int32_t> change = gamelog::to_int(sc[2 * me() + 1]);
     if (!change) return std::nullopt;
-    return std::int64_t{*change} * SC_UNIT;
+    return std::int64_t{*change} * SCORE_UNIT;
   }
 
-  // Books a score change into the totals and, while their flags hold, the
-  // riichi and call totals; `draw_total` is the draw's own total, if any.
-  void book(std::int64_t res, DealerPair* draw_plus, DealerPair* draw_minus) {
-    if (res > 0) {
-      c_.sum_plus[oya_] += res;
-      if (draw_plus != nullptr) (*draw_plus)[oya_] += res;
-      if (r_flg_) c_.sum_r_plus[oya_] += res;
-      if (n_flg_) c_.sum_n_plus[oya_] += res;
-    } else if (res < 0) {
-      c_.sum_minus[oya_] += res;
-      if (draw_minus != nullptr) (*draw_minus)[oya_] += res;
-      if (r_flg_) c_.sum_r_minus[oya_] += res;
-      if (n_flg_) c_.sum_n_minus[oya_] += res;
+  // Books a score change into the gains or losses and, while the round's
+  // riichi or call holds, theirs; `draw_gains` and `draw_losses` are the
+  // exhaustive draw's own, if any.
+  void book(std::int64_t change, DealerPair* draw_gains, DealerPair* draw_losses) {
+    if (change > 0) {
+      c_.gains[role_] += change;
+      if (draw_gains != nullptr) (*draw_gains)[role_] += change;
+      if (riichi_accepted_) c_.riichi_gains[role_] += change;
+      if (called_) c_.call_gains[role_] += change;
+    } else if (change < 0) {
+      c_.losses[role_] += change;
+      if (draw_losses != nullptr) (*draw_losses)[role_] += change;
+      if (riichi_accepted_) c_.riichi_losses[role_] += change;
+      if (called_) c_.call_losses[role_] += change;
     }
   }
 
-  bool passes_mangan(std::int64_t ten2) const {
-    return oya_ == 0 ? ten2 >= DEALER_MANGAN : ten2 >= MANGAN;
+  bool is_mangan(std::int64_t points) const {
+    return role_ == DEALER ? points >= DEALER_MANGAN : points >= MANGAN;
   }
 
-  // B5. True when the rule ran to its end.
+  // A win: the score change first, then whose it is. True when the rule ran
+  // to its end.
   bool win(std::string_view tag) {
-    const std::optional<std::int64_t> res = score_change(tag);
-    if (!res) return skip(ErrorCode::E2_1);
-    book(*res, nullptr, nullptr);
+    const std::optional<std::int64_t> change = score_change(tag);
+    if (!change) return skip(ErrorCode::E2_1);
+    book(*change, nullptr, nullptr);
 
-    const std::optional<int> who = gamelog::first_seat_in(tag, gamelog::WHO_ATTRIBUTE);
-    if (!who) return skip(ErrorCode::E2_2);
-    const std::optional<int> fromwho = gamelog::first_seat_in(tag, gamelog::FROMWHO_ATTRIBUTE);
-    if (!fromwho) return skip(ErrorCode::E2_3);
+    const std::optional<int> winner = gamelog::first_seat_in(tag, gamelog::WHO_ATTRIBUTE);
+    if (!winner) return skip(ErrorCode::E2_2);
+    const std::optional<int> from = gamelog::first_seat_in(tag, gamelog::FROM_WHO_ATTRIBUTE);
+    if (!from) return skip(ErrorCode::E2_3);
 
-    if (*who != game_.whoami && *fromwho != game_.whoami) {
-      ++(*who == *fromwho ? c_.sum_tsumorare : c_.sum_yokoidou)[oya_];
+    if (*winner != game_.player_seat && *from != game_.player_seat) {
+      ++(*winner == *from ? c_.others_tsumo : c_.ron_between_others)[role_];
       return false;
     }
 
-    Groups<3> ten;
-    std::optional<std::int32_t> ten2;
-    std::optional<std::int32_t> ten3;
-    if (gamelog::search(gamelog::RE_TEN, tag, ten)) {
-      ten2 = gamelog::to_int(ten[1]);
-      ten3 = gamelog::to_int(ten[2]);
-    }
-    if (!ten2 || !ten3) return skip(ErrorCode::E2_4);
+    const gamelog::HandValue value = gamelog::find_hand_value(tag);
+    if (!value.points || !value.limit) return skip(ErrorCode::E2_4);
 
-    if (*who == game_.whoami) return own_win(tag, *ten2, *ten3, *who == *fromwho);
-    deal_in(*ten2);
-    return true;
+    if (*winner != game_.player_seat) {
+      deal_in(*value.points);
+      return true;
+    }
+    return own_win(tag, *value.points, *value.limit, *winner == *from);
   }
 
-  // B5.6.
-  bool own_win(std::string_view tag, std::int64_t ten2, std::int32_t ten3, bool tsumo) {
-    if (ten3 != YAKUMAN_LIMIT) {
+  // The player's own win; a declared or counted yakuman reads no yaku list.
+  bool own_win(std::string_view tag, std::int64_t points, std::int32_t limit, bool tsumo) {
+    if (limit != gamelog::LIMIT_YAKUMAN) {
       Groups<1> yaku;
       if (!gamelog::search(gamelog::RE_YAKU, tag, yaku) || !gamelog::is_valid_list(yaku[0])) {
         return skip(ErrorCode::E2_5);
       }
-      walk_yaku_list(yaku[0]);
+      count_yaku(yaku[0]);
     }
-    const bool mangan = passes_mangan(ten2);
-    ++c_.sum_agari[oya_];
-    c_.sum_agari_soten[oya_] += ten2;
-    if (mangan) ++c_.sum_agari_man[oya_];
-    c_.sum_agari_jun[oya_] += jun_;
-    if (r_flg_) {
-      ++c_.sum_r_agari[oya_];
+    const bool mangan = is_mangan(points);
+    ++c_.wins[role_];
+    c_.win_point_sum[role_] += points;
+    if (mangan) ++c_.mangan_wins[role_];
+    c_.win_turn_sum[role_] += turn_;
+    if (riichi_accepted_) {
+      ++c_.riichi_wins[role_];
       // The deposit booked at the riichi comes back with the win.
-      c_.sum_minus[oya_] += SC_REACH;
-      c_.sum_r_minus[oya_] += SC_REACH;
-      c_.sum_plus[oya_] -= SC_REACH;
-      c_.sum_r_plus[oya_] -= SC_REACH;
-      c_.sum_r_soten[oya_] += ten2;
-      c_.sum_r_agari_jun[oya_] += jun_;
-      if (mangan) ++c_.sum_r_man[oya_];
-      ++(tsumo ? c_.sum_r_tsumo : c_.sum_r_deagari)[oya_];
+      c_.losses[role_] += RIICHI_DEPOSIT;
+      c_.riichi_losses[role_] += RIICHI_DEPOSIT;
+      c_.gains[role_] -= RIICHI_DEPOSIT;
+      c_.riichi_gains[role_] -= RIICHI_DEPOSIT;
+      c_.riichi_win_point_sum[role_] += points;
+      c_.riichi_win_turn_sum[role_] += turn_;
+      if (mangan) ++c_.riichi_mangan_wins[role_];
+      ++(tsumo ? c_.riichi_tsumo_wins : c_.riichi_ron_wins)[role_];
     }
-    if (n_flg_) {
-      ++c_.sum_n_agari[oya_];
-      c_.sum_n_soten[oya_] += ten2;
-      if (mangan) ++c_.sum_n_man[oya_];
-      c_.sum_n_agari_jun[oya_] += jun_;
+    if (called_) {
+      ++c_.call_wins[role_];
+      c_.call_win_point_sum[role_] += points;
+      if (mangan) ++c_.call_mangan_wins[role_];
+      c_.call_win_turn_sum[role_] += turn_;
     }
     return true;
   }
 
-  // B5.6.1: pieces in pairs of yaku code and han (or number of dora).
-  void walk_yaku_list(std::string_view list) {
-    bool t_flg = false;
-    bool i_flg = false;
-    std::int32_t yaku_code = NO_CODE;
-    gamelog::for_each_list_item(list, [&](std::size_t number, std::int32_t piece) {
-      if (number % 2 == 1) {
-        yaku_code = piece;
-        if (r_flg_) {
-          if (yaku_code == YAKU_MENZEN_TSUMO) {
-            t_flg = true;
-          } else if (yaku_code == YAKU_IPPATSU) {
-            i_flg = true;
-          }
+  // The yaku of the player's win: one-suit hands, pinfu, dora, and after an
+  // accepted riichi whether it came with ippatsu, self-drawn or not.
+  void count_yaku(std::string_view list) {
+    bool menzen_tsumo = false;
+    bool ippatsu = false;
+    gamelog::for_each_yaku(list, [&](std::int32_t code, std::optional<std::int32_t> han) {
+      if (riichi_accepted_) {
+        if (code == gamelog::YAKU_MENZEN_TSUMO) {
+          menzen_tsumo = true;
+        } else if (code == gamelog::YAKU_IPPATSU) {
+          ippatsu = true;
         }
-        if (yaku_code == YAKU_HONITSU || yaku_code == YAKU_CHINITSU) {
-          ++c_.sum_agari_color[oya_];
-        } else if (yaku_code == YAKU_PINFU) {
-          ++c_.sum_agari_pinfu[oya_];
-        }
-      } else if (yaku_code == YAKU_DORA || yaku_code == YAKU_URA_DORA ||
-                 yaku_code == YAKU_AKA_DORA) {
-        c_.sum_agari_dora[oya_] += piece;
-        if (yaku_code == YAKU_URA_DORA) c_.sum_r_ura[oya_] += piece;
+      }
+      if (code == gamelog::YAKU_HONITSU || code == gamelog::YAKU_CHINITSU) {
+        ++c_.one_suit_wins[role_];
+      } else if (code == gamelog::YAKU_PINFU) {
+        ++c_.pinfu_wins[role_];
+      }
+      if (han && gamelog::is_dora(code)) {
+        c_.win_dora_tiles[role_] += *han;
+        if (code == gamelog::YAKU_URA_DORA) c_.riichi_ura_dora_tiles[role_] += *han;
       }
     });
-    if (i_flg) ++(t_flg ? c_.sum_r_i_tsumo : c_.sum_r_i_deagari)[oya_];
+    if (ippatsu) {
+      ++(menzen_tsumo ? c_.riichi_ippatsu_tsumo_wins : c_.riichi_ippatsu_ron_wins)[role_];
+    }
   }
 
-  // B5.7.
-  void deal_in(std::int64_t ten2) {
-    ++c_.sum_houju[oya_];
-    c_.sum_houju_soten[oya_] += ten2;
-    if (ten2 >= MANGAN) ++c_.sum_houju_man[oya_];
-    c_.sum_houju_jun[oya_] += jun_;
-    if (r_flg_) ++c_.sum_r_houju[oya_];
-    if (n_flg_) ++c_.sum_n_houju[oya_];
+  // Another player's win off the player's discard.
+  void deal_in(std::int64_t points) {
+    ++c_.deal_ins[role_];
+    c_.deal_in_point_sum[role_] += points;
+    if (points >= MANGAN) ++c_.deal_ins_7700_up[role_];
+    c_.deal_in_turn_sum[role_] += turn_;
+    if (riichi_accepted_) ++c_.riichi_deal_ins[role_];
+    if (called_) ++c_.call_deal_ins[role_];
   }
 
-  // B6.
+  // A drawn round: abortive, or exhaustive with the player in tenpai or not.
   void drawn_round(std::string_view tag) {
     if (contains(tag, gamelog::ABORTIVE_DRAW_MARK)) {
-      ++c_.sum_end_sp[oya_];
-      if (r_flg_) ++c_.sum_r_end[oya_];
+      ++c_.abortive_draws[role_];
+      if (riichi_accepted_) ++c_.riichi_draws[role_];
       return;
     }
-    ++c_.sum_end[oya_];
-    if (contains(tag, game_.markers.hai_text())) {
-      ++c_.sum_end_tenpai[oya_];
-      if (r_flg_) ++c_.sum_r_end[oya_];
+    ++c_.exhaustive_draws[role_];
+    if (contains(tag, game_.markers.shown_hand_attribute())) {
+      ++c_.tenpai_draws[role_];
+      if (riichi_accepted_) ++c_.riichi_draws[role_];
     }
-    const std::optional<std::int64_t> res = score_change(tag);
-    if (!res) return error(ErrorCode::E2_6);
-    book(*res, &c_.sum_end_plus, &c_.sum_end_minus);
+    const std::optional<std::int64_t> change = score_change(tag);
+    if (!change) return error(ErrorCode::E2_6);
+    book(*change, &c_.draw_gains, &c_.draw_losses);
   }
 
-  std::size_t me() const { return static_cast<std::size_t>(game_.whoami); }
+  std::size_t me() const { return static_cast<std::size_t>(game_.player_seat); }
 
   const gamelog::GameInput& game_;
   const std::int64_t players_;
   GameResult& result_;
   Counters& c_;
 
-  const std::array<Rule, 256> rule_by_letter_ = rules_by_letter(game_.markers.tsumo_text()[1]);
+  const std::array<Rule, 256> rule_by_letter_ = rules_by_letter(game_.markers.draw_tag()[1]);
 
-  // The round state.
-  std::size_t oya_ = 1;
-  std::int64_t jun_ = 0;
-  bool n_flg_ = false;
-  bool r_flg_ = false;
+  // The state of the current round.
+  std::size_t role_ = NON_DEALER;  // DEALER or NON_DEALER: which of a DealerPair counts
+  std::int64_t turn_ = 0;          // the player's turn (counters.h)
+  bool called_ = false;            // the player has called this round
+  bool riichi_accepted_ = false;   // the player's riichi has been accepted this round
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace report {
 
-void ResultMap::set(std::string_view label, std::vector<std::string> values) {
+void RowsByLabel::set(std::string_view label, std::vector<std::string> values) {
   const auto known = std::find_if(entries_.begin(), entries_.end(),
                                   [&](const auto& entry) { return entry.first == label; });
   if (known != entries_.end()) {
@@ -24,7 +24,7 @@ std::string rjust(std::string_view text, std::size_t width) {
   return out;
 }
 
-Table make_table(const TableLayout& layout, const ResultMap& rows, const JustifyRule& justify,
+Table make_table(const TableLayout& layout, const RowsByLabel& rows, const JustifyRule& justify,
                  BandingRule banded) {
   Table table{layout.column, layout.widths, layout.headings, {}};
   table.rows.reserve(rows.entries().size());

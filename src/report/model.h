@@ -14,7 +14,7 @@ namespace report {
 struct Row {
   std::string label;                // column 1, never justified
   std::vector<std::string> values;  // columns 2.., already right-justified
-  bool banded = false;              // shaded with TABLE_BGCOLOR
+  bool banded = false;              // shaded with BAND_COLOR
 };
 
 struct Table {
@@ -29,8 +29,9 @@ struct Report {
   std::vector<Table> tables;  // in the order in which the window adds them
 };
 
-// `ar_result`: the rows of one table, label to value texts, in insertion order.
-class ResultMap {
+// The rows of one table as a statistic fills them: label to value texts, in
+// the order in which the labels were first set.
+class RowsByLabel {
  public:
   // Sets the texts of `label`; a label met again keeps its first place.
   void set(std::string_view label, std::vector<std::string> values);
@@ -56,7 +57,7 @@ using JustifyRule = std::function<std::size_t(std::string_view label)>;
 
 // Builds a table from its rows: every value text right-justified to its row's
 // width, every row banded or not by its index.
-Table make_table(const TableLayout& layout, const ResultMap& rows, const JustifyRule& justify,
+Table make_table(const TableLayout& layout, const RowsByLabel& rows, const JustifyRule& justify,
                  BandingRule banded);
 
 // Spaces in front of `text` up to `width` code points; a longer text stays whole.
@@ -64,7 +65,7 @@ std::string rjust(std::string_view text, std::size_t width);
 
 // The colours and font of result tables, shared by every report window.
 inline constexpr const char* TABLE_FONT = "Lucida Console";
-inline constexpr int TABLE_FSIZE = 10;
-inline constexpr const char* TABLE_BGCOLOR = "#EEEEEE";
+inline constexpr int TABLE_FONT_SIZE = 10;
+inline constexpr const char* BAND_COLOR = "#EEEEEE";
 
 }  // namespace report

@@ -32,25 +32,25 @@ Settings Settings::load(std::filesystem::path file) {
 }
 
 std::optional<std::string> Settings::stored(std::string_view key) const {
-  return document_.value(CONFIG_SEC, key);
+  return document_.value(SETTINGS_SECTION, key);
 }
 
 SaveResult Settings::save(const WindowValues& values) {
   // In the order in which missing keys are added.
   const std::array<std::pair<std::string_view, std::string>, 5> texts{{
-      {CONFIG_KEY1, values.folder},
-      {CONFIG_KEY2, values.room.decimal()},
-      {CONFIG_KEY3, values.length.decimal()},
-      {CONFIG_KEY4, values.players.decimal()},
-      {CONFIG_KEY5, values.recent},
+      {FOLDER_KEY, values.folder},
+      {ROOM_KEY, values.room.decimal()},
+      {LENGTH_KEY, values.length.decimal()},
+      {PLAYERS_KEY, values.players.decimal()},
+      {RECENT_KEY, values.recent},
   }};
   // Changes go to a copy that replaces the settings only once the file holds it.
   IniDocument changed = document_;
-  bool config_set_flg = false;
+  bool any_changed = false;
   for (const auto& [key, text] : texts) {
-    if (changed.set(CONFIG_SEC, key, text)) config_set_flg = true;
+    if (changed.set(SETTINGS_SECTION, key, text)) any_changed = true;
   }
-  if (!config_set_flg) return {SaveOutcome::unchanged, {}};
+  if (!any_changed) return {SaveOutcome::unchanged, {}};
   if (std::optional<std::string> problem = write_settings_file(file_, changed)) {
     return {SaveOutcome::failed, std::move(*problem)};
   }
@@ -59,13 +59,13 @@ SaveResult Settings::save(const WindowValues& values) {
 }
 
 WindowValues initial_window_values(const Settings& settings, const EnvironmentLookup& environment) {
-  std::optional<std::string> folder = settings.stored(CONFIG_KEY1);
+  std::optional<std::string> folder = settings.stored(FOLDER_KEY);
   return WindowValues{
       .folder = folder ? std::move(*folder) : default_folder(environment),
-      .room = IntegerValue::from_stored(settings.stored(CONFIG_KEY2), DEFAULT_ROOM),
-      .length = IntegerValue::from_stored(settings.stored(CONFIG_KEY3), DEFAULT_LENGTH),
-      .players = IntegerValue::from_stored(settings.stored(CONFIG_KEY4), DEFAULT_PLAYERS),
-      .recent = settings.stored(CONFIG_KEY5).value_or(std::string(DEFAULT_RECENT)),
+      .room = IntegerValue::from_stored(settings.stored(ROOM_KEY), DEFAULT_ROOM),
+      .length = IntegerValue::from_stored(settings.stored(LENGTH_KEY), DEFAULT_LENGTH),
+      .players = IntegerValue::from_stored(settings.stored(PLAYERS_KEY), DEFAULT_PLAYERS),
+      .recent = settings.stored(RECENT_KEY).value_or(std::string(DEFAULT_RECENT)),
   };
 }
 

@@ -14,13 +14,16 @@
 
 namespace settings {
 
-inline constexpr std::string_view CONFIG_FILE = "haineria.ini";
-inline constexpr std::string_view CONFIG_SEC = "SETTINGS";
-inline constexpr std::string_view CONFIG_KEY1 = "dir";
-inline constexpr std::string_view CONFIG_KEY2 = "lobby_type";
-inline constexpr std::string_view CONFIG_KEY3 = "nan";
-inline constexpr std::string_view CONFIG_KEY4 = "sanma";
-inline constexpr std::string_view CONFIG_KEY5 = "recent";
+inline constexpr std::string_view SETTINGS_FILE = "haineria.ini";
+inline constexpr std::string_view SETTINGS_SECTION = "SETTINGS";
+// The keys of the five values. The filters' keys are named after the game
+// log's attributes: the room after the lobby type bits, the length after
+// 東南 (nan), the player count after three-player games (sanma).
+inline constexpr std::string_view FOLDER_KEY = "dir";
+inline constexpr std::string_view ROOM_KEY = "lobby_type";
+inline constexpr std::string_view LENGTH_KEY = "nan";
+inline constexpr std::string_view PLAYERS_KEY = "sanma";
+inline constexpr std::string_view RECENT_KEY = "recent";
 
 // The program writes a few hundred bytes; of a larger file only the complete
 // lines within this many bytes are read.

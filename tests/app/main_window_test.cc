@@ -21,7 +21,6 @@
 #include <string_view>
 #include <vector>
 
-#include "encoding/system_text.h"
 #include "settings/settings.h"
 #include "support/test_support.h"
 
@@ -29,6 +28,7 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::platform_lines;
 
 constexpr std::string_view DEFAULT_FOLDER = "C:\\Users\\player/Documents/My Tenhou/log";
 constexpr const char* PROJECT_URL = "https://haineria.example.org/";
@@ -40,19 +40,6 @@ std::optional<std::string> windows_environment(std::string_view name) {
   return std::nullopt;
 }
 
-// `text` with each "\n" as the platform's line end, as the settings file is written.
-std::string platform_lines(std::string_view text) {
-  std::string lines;
-  for (const char c : text) {
-    if (c == '\n') {
-      lines += encoding::LINE_END;
-    } else {
-      lines += c;
-    }
-  }
-  return lines;
-}
-
 report::Report one_table_report() {
   return {"overall", {{1, {80, 75}, {"総合データ", ""}, {{"試合数", {"       1"}, false}}}}};
 }
@@ -60,7 +47,7 @@ report::Report one_table_report() {
 std::vector<QWidget*> visible_report_windows() {
   std::vector<QWidget*> windows;
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String("sub_win") && window->isVisible()) {
+    if (window->objectName() == QLatin1String("report_window") && window->isVisible()) {
       windows.push_back(window);
     }
   }
@@ -77,7 +64,7 @@ class MainWindowTest : public testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  fs::path settings_file() const { return folder_.path() / settings::CONFIG_FILE; }
+  fs::path settings_file() const { return folder_.path() / settings::SETTINGS_FILE; }
 
   void write_settings(std::string_view text) const {
     test_support::write_file(settings_file(), platform_lines(text));
@@ -104,7 +91,7 @@ class MainWindowTest : public testing::Test {
             },
         .open_page = [this](const QUrl& page) { opened_pages_.push_back(page); },
         .run =
-            [this](const RunRequest& request) {
+            [this](const statistics::RunRequest& request) {
               const QCursor* cursor = QGuiApplication::overrideCursor();
               wait_cursor_during_run_ = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
               runs_.push_back(request);
@@ -167,14 +154,14 @@ class MainWindowTest : public testing::Test {
   bool run_fails_ = false;
   std::vector<QString> chooser_starts_;
   std::vector<QUrl> opened_pages_;
-  std::vector<RunRequest> runs_;
+  std::vector<statistics::RunRequest> runs_;
   bool wait_cursor_during_run_ = false;
 };
 
 TEST_F(MainWindowTest, StartsWithTheTitleAndTheDefaults) {
   MainWindow& window = open_window();
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ハイネリア ver1.1"));
-  EXPECT_EQ(field("UseDir").text().toStdString(), DEFAULT_FOLDER);
+  EXPECT_EQ(field("folder").text().toStdString(), DEFAULT_FOLDER);
   EXPECT_EQ(field("recent").text(), QLatin1String("0"));
   EXPECT_EQ(checked("room"), std::vector<std::string>{"全て"});
   EXPECT_EQ(checked("length"), std::vector<std::string>{"全て"});
@@ -215,7 +202,7 @@ TEST_F(MainWindowTest, RecentGamesFieldShowsItsNormalisedTextAfterEachClick) {
 
 TEST_F(MainWindowTest, EmptyFolderOnlyNormalisesTheRecentGamesField) {
   open_window();
-  field("UseDir").clear();
+  field("folder").clear();
   field("recent").setText(QStringLiteral("abc"));
   click("解析開始");
   EXPECT_EQ(field("recent").text(), QLatin1String("0"));
@@ -266,8 +253,8 @@ TEST_F(MainWindowTest, ClickedButtonsSetTheirValues) {
   EXPECT_EQ(checked("room"), std::vector<std::string>{"鳳凰"});
   click("解析開始");
   ASSERT_EQ(runs_.size(), 1U);
-  const RunRequest& run = runs_.front();
-  EXPECT_EQ(run.method, METHOD_HANDS);
+  const statistics::RunRequest& run = runs_.front();
+  EXPECT_EQ(run.method, statistics::Method::hands);
   EXPECT_EQ(run.filters.room, 1);
   EXPECT_EQ(run.filters.length, 2);
   EXPECT_EQ(run.filters.players, 2);
@@ -277,7 +264,7 @@ TEST_F(MainWindowTest, FolderIsHandedOverExactlyAsTyped) {
   open_window();
   for (const char* typed : {"   ", " D:/logs ", "/ログ/天鳳"}) {
     SCOPED_TRACE(typed);
-    field("UseDir").setText(QString::fromUtf8(typed));
+    field("folder").setText(QString::fromUtf8(typed));
     click("解析開始");
     ASSERT_FALSE(runs_.empty());
     EXPECT_EQ(runs_.back().folder, typed);
@@ -315,7 +302,7 @@ TEST_F(MainWindowTest, ClickWithoutChangesWritesNothing) {
 TEST_F(MainWindowTest, UnknownSectionsAndKeysSurviveASave) {
   write_settings("[other]\nkey = v\n\n[SETTINGS]\ndir = D:/logs\nextra = 1\n");
   open_window();
-  EXPECT_EQ(field("UseDir").text(), QLatin1String("D:/logs"));
+  EXPECT_EQ(field("folder").text(), QLatin1String("D:/logs"));
   click("解析開始");
   EXPECT_EQ(settings_text(), platform_lines("[other]\nkey = v\n\n"
                                             "[SETTINGS]\ndir = D:/logs\nextra = 1\n"
@@ -343,13 +330,13 @@ TEST_F(MainWindowTest, RunShowsTheWaitCursorAndAFailedRunOpensNoWindow) {
 
 TEST_F(MainWindowTest, FolderChooserStartsAtTheFieldAndCancelKeepsIt) {
   open_window();
-  field("UseDir").setText(QStringLiteral("D:/logs"));
+  field("folder").setText(QStringLiteral("D:/logs"));
   chosen_folder_.clear();  // cancelled
   click("参照");
-  EXPECT_EQ(field("UseDir").text(), QLatin1String("D:/logs"));
+  EXPECT_EQ(field("folder").text(), QLatin1String("D:/logs"));
   chosen_folder_ = QStringLiteral("E:/tenhou/log");
   click("参照");
-  EXPECT_EQ(field("UseDir").text(), chosen_folder_);
+  EXPECT_EQ(field("folder").text(), chosen_folder_);
   EXPECT_EQ(chooser_starts_,
             (std::vector<QString>{QStringLiteral("D:/logs"), QStringLiteral("D:/logs")}));
 }
@@ -400,7 +387,7 @@ TEST_F(MainWindowTest, ReportWindowsStayUntilTheMainWindowEnds) {
     EXPECT_TRUE(visible_report_windows().empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* top_level : QApplication::topLevelWidgets()) {
-      EXPECT_NE(top_level->objectName(), QLatin1String("sub_win"));
+      EXPECT_NE(top_level->objectName(), QLatin1String("report_window"));
     }
   }
 }

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/run_dispatch.h"
 #include "gamelog/error_log.h"
 #include "loggen/loggen.h"
 #include "report/qt/result_table.h"
+#include "statistics/statistics.h"
 #include "support/test_support.h"
 
 namespace report_qt {
@@ -37,7 +37,7 @@ std::vector<int> widths_of(const QTreeWidget& view) {
   return widths;
 }
 
-// Shows a label and its texts, and whether every cell is shaded TABLE_BGCOLOR,
+// Shows a label and its texts, and whether every cell is shaded BAND_COLOR,
 // as one comparable row.
 report::Row row_of(const QTreeWidgetItem& item) {
   report::Row row{item.text(0).toStdString(), {}, true};
@@ -49,7 +49,7 @@ report::Row row_of(const QTreeWidgetItem& item) {
     if (background.style() == Qt::NoBrush) {
       row.banded = false;
     } else {
-      EXPECT_EQ(background.color(), QColor(QString::fromLatin1(report::TABLE_BGCOLOR)));
+      EXPECT_EQ(background.color(), QColor(QString::fromLatin1(report::BAND_COLOR)));
     }
   }
   return row;
@@ -91,7 +91,7 @@ void expect_column_placement(const std::vector<const QTreeWidget*>& column) {
 }
 
 // A small folder of generated logs, written once for all the cases.
-class ReportWindowTest : public testing::TestWithParam<std::int64_t> {
+class ReportWindowTest : public testing::TestWithParam<statistics::Method> {
  protected:
   static void SetUpTestSuite() {
     logs_ = new test_support::TempDir;
@@ -105,9 +105,9 @@ class ReportWindowTest : public testing::TestWithParam<std::int64_t> {
     logs_ = nullptr;
   }
 
-  static report::Report run(std::int64_t method) {
+  static report::Report run(statistics::Method method) {
     gamelog::ErrorLog no_log;
-    return app::run_aggregation({method, logs_->text(), {}}, {no_log, {}});
+    return statistics::run({method, logs_->text(), {}}, {no_log, {}});
   }
 
   static test_support::TempDir* logs_;
@@ -127,7 +127,7 @@ TEST_P(ReportWindowTest, ShowsEveryTableOfTheReportInItsColumn) {
 
   std::vector<std::vector<const QTreeWidget*>> columns;
   for (int number = 1; number <= 4; ++number) {
-    const auto* frame = window->findChild<QWidget*>(QStringLiteral("frame%1").arg(number));
+    const auto* frame = window->findChild<QWidget*>(QStringLiteral("column%1").arg(number));
     ASSERT_NE(frame, nullptr);
     const auto views = frame->findChildren<const QTreeWidget*>(Qt::FindDirectChildrenOnly);
     columns.emplace_back(views.begin(), views.end());
@@ -144,7 +144,7 @@ TEST_P(ReportWindowTest, ShowsEveryTableOfTheReportInItsColumn) {
     EXPECT_EQ(widths_of(view), table.widths);
     EXPECT_FALSE(view.rootIsDecorated());
     EXPECT_EQ(view.font().family(), QString::fromLatin1(report::TABLE_FONT));
-    EXPECT_EQ(view.font().pointSize(), report::TABLE_FSIZE);
+    EXPECT_EQ(view.font().pointSize(), report::TABLE_FONT_SIZE);
     expect_rows(view, table.rows);
     expect_exact_fit(view, table);
   }
@@ -155,9 +155,10 @@ TEST_P(ReportWindowTest, ShowsEveryTableOfTheReportInItsColumn) {
   window->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothMethods, ReportWindowTest, testing::Values(0, app::METHOD_HANDS),
-                         [](const testing::TestParamInfo<std::int64_t>& info) {
-                           return info.param == app::METHOD_HANDS ? "Hands" : "Overall";
+INSTANTIATE_TEST_SUITE_P(BothMethods, ReportWindowTest,
+                         testing::Values(statistics::Method::overall, statistics::Method::hands),
+                         [](const testing::TestParamInfo<statistics::Method>& info) {
+                           return info.param == statistics::Method::hands ? "Hands" : "Overall";
                          });
 
 TEST(ResultTable, IgnoresClicksAndEditing) {

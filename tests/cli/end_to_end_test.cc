@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -17,10 +18,6 @@
 #include "support/test_support.h"
 
 namespace {
-
-constexpr int TOKU = 32;
-constexpr int HIGH = 128;
-constexpr int NAN_BIT = 8;
 
 // Rows of each table of a JSON report, by table title and label.
 using Tables = std::map<std::string, std::map<std::string, std::vector<std::string>>>;
@@ -78,25 +75,33 @@ std::string truncated(long long a, long long b) {
   return b == 0 ? "---" : report::truncated_text(static_cast<double>(a) / static_cast<double>(b));
 }
 
-int room_code(const loggen::Game& game) {
-  if (game.lobby != 0) return 8;
-  const bool toku = (game.type & TOKU) != 0;
-  const bool high = (game.type & HIGH) != 0;
-  const int base = toku && high ? 0 : toku ? 2 : high ? 4 : 6;
-  return (game.type & NAN_BIT) != 0 ? base : base + 1;
+// The room filter's values, as the user picks them (--room).
+enum class Room { any = 0, houou = 1, tokujou = 2, joukyuu = 3, ippan = 4 };
+
+// The room the generator put a game in, from its record: the public rooms
+// (lobby 0) by the two room bits of the type it wrote, as the service defines
+// them; a game of a private lobby is in none of them.
+std::optional<Room> room_of(const loggen::Game& game) {
+  constexpr int TOKUJOU_BIT = 32;
+  constexpr int JOUKYUU_BIT = 128;
+  if (game.lobby != 0) return std::nullopt;
+  const bool tokujou = (game.type & TOKUJOU_BIT) != 0;
+  const bool joukyuu = (game.type & JOUKYUU_BIT) != 0;
+  if (tokujou && joukyuu) return Room::houou;
+  if (tokujou) return Room::tokujou;
+  if (joukyuu) return Room::joukyuu;
+  return Room::ippan;
 }
 
 struct Filter {
-  long long room, players;
+  Room room;
+  long long players;
 };
 
 bool passes(const loggen::Game& game, const Filter& filter) {
   if (filter.players == 1 && game.three_player) return false;
   if (filter.players == 2 && !game.three_player) return false;
-  const int code = room_code(game);
-  if (filter.room <= 0) return true;
-  if (filter.room <= 3) return code / 2 == filter.room - 1 && code != 8;
-  return code == 6 || code == 7;
+  return filter.room == Room::any || room_of(game) == filter.room;
 }
 
 // What the overall report should show, counted from the record.
@@ -179,8 +184,8 @@ class EndToEnd : public ::testing::Test {
 
   Tables overall_report(const Filter& filter) {
     return parse_rows(
-        cli_json({"--format", "json", "--room", std::to_string(filter.room), "--players",
-                  std::to_string(filter.players), "--error-log",
+        cli_json({"--format", "json", "--room", std::to_string(static_cast<int>(filter.room)),
+                  "--players", std::to_string(filter.players), "--error-log",
                   (folder_->path() / "errors.log").string(), (folder_->path() / "logs").string()}));
   }
 
@@ -192,7 +197,8 @@ std::unique_ptr<test_support::TempDir> EndToEnd::folder_;
 std::vector<loggen::Game> EndToEnd::games_;
 
 TEST_F(EndToEnd, OverallFiguresMatchTheRecord) {
-  for (const Filter filter : {Filter{0, 1}, Filter{0, 2}, Filter{1, 1}, Filter{4, 3}}) {
+  for (const Filter filter : {Filter{Room::any, 1}, Filter{Room::any, 2}, Filter{Room::houou, 1},
+                              Filter{Room::ippan, 3}}) {
     Expected e;
     for (const loggen::Game& game : games_) {
       if (passes(game, filter)) e.add(game, filter.players);
@@ -202,7 +208,7 @@ TEST_F(EndToEnd, OverallFiguresMatchTheRecord) {
     const auto row = [&](const char* table, const char* label) {
       return tables.at(table).at(label).at(0);
     };
-    SCOPED_TRACE("room " + std::to_string(filter.room) + " players " +
+    SCOPED_TRACE("room " + std::to_string(static_cast<int>(filter.room)) + " players " +
                  std::to_string(filter.players));
     EXPECT_EQ(row("総合データ", "試合数"), shown(std::to_string(e.games), 8));
     EXPECT_EQ(row("総合データ", "1位"), shown(std::to_string(e.places[0]), 8));

@@ -22,7 +22,7 @@ Options options(std::vector<const char*> arguments) {
 
 TEST(CliOptions, DefaultsAndEveryOption) {
   const Options defaults = options({"logs"});
-  EXPECT_EQ(defaults.method, cli::Method::overall);
+  EXPECT_EQ(defaults.method, statistics::Method::overall);
   EXPECT_EQ(defaults.room, 0);
   EXPECT_EQ(defaults.length, 0);
   EXPECT_EQ(defaults.players, 1);
@@ -34,7 +34,7 @@ TEST(CliOptions, DefaultsAndEveryOption) {
   const Options all =
       options({"--method", "hands", "--room=-3", "--length", "+2", "--players", "3", "--recent",
                "007", "--format=csv", "--error-log", "e.log", "  my logs  "});
-  EXPECT_EQ(all.method, cli::Method::hands);
+  EXPECT_EQ(all.method, statistics::Method::hands);
   EXPECT_EQ(all.room, -3);
   EXPECT_EQ(all.length, 2);
   EXPECT_EQ(all.players, 3);

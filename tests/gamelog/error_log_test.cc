@@ -13,7 +13,8 @@ using gamelog::ErrorCode;
 TEST(ErrorLog, AppendsOneTimeStampedLinePerEvent) {
   test_support::TempDir dir;
   const auto file = dir.path() / "haineria_error.log";
-  test_support::write_file(file, "2019-01-23 21:05:09,347:ERROR:E1-1 in [old]\n");
+  test_support::write_file(
+      file, test_support::platform_lines("2019-01-23 21:05:09,347:ERROR:E1-1 in [old]\n"));
   {
     gamelog::ErrorLog log(file);
     ASSERT_TRUE(log.is_open());

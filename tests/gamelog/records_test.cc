@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gamelog/numbers.h"
-#include "gamelog/yaku_list.h"
+#include "gamelog/win_tag.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ TEST(Seat, FirstSeatTextOfATagInOnePass) {
     std::string tag = "<AGARI ";
     for (int n = static_cast<int>(random() % 5); n > 0; --n) tag += pieces[random() % 9];
     for (const auto& [attribute, texts] :
-         {std::pair{gamelog::WHO_ATTRIBUTE, gamelog::RE_WHO},
-          std::pair{gamelog::FROMWHO_ATTRIBUTE, gamelog::RE_FROMWHO}}) {
+         {std::pair{gamelog::WHO_ATTRIBUTE, gamelog::WHO_SEAT_TEXTS},
+          std::pair{gamelog::FROM_WHO_ATTRIBUTE, gamelog::FROM_WHO_SEAT_TEXTS}}) {
       std::optional<int> expected;
       for (int seat = 3; seat >= 0; --seat) {
         if (gamelog::contains(tag, texts[static_cast<std::size_t>(seat)])) expected = seat;
@@ -67,8 +67,8 @@ TEST(Lobby, ZeroAnywhereWinsOverAnEarlierLobby) {
   EXPECT_EQ(gamelog::find_lobby(R"(<GO type="9"/>)"), std::nullopt);
   EXPECT_EQ(gamelog::find_lobby(R"(<A lobby="x"/><GO lobby="4"/>)"), 4);
   EXPECT_EQ(gamelog::find_lobby(R"(<GO lobby="99999999999"/>)"), std::nullopt);
-  EXPECT_EQ(gamelog::find_lobby_type(R"(<GO type="169"/><GO type="9"/>)"), 169);
-  EXPECT_EQ(gamelog::find_lobby_type(R"(<GO type="-1"/>)"), std::nullopt);
+  EXPECT_EQ(gamelog::find_type_bits(R"(<GO type="169"/><GO type="9"/>)"), 169);
+  EXPECT_EQ(gamelog::find_type_bits(R"(<GO type="-1"/>)"), std::nullopt);
 }
 
 TEST(Numbers, IntegersWithinThe32BitRange) {
@@ -106,6 +106,46 @@ TEST(YakuList, EveryPieceMustBeANumber) {
   });
   EXPECT_EQ(pieces, (std::vector<std::pair<std::size_t, std::int32_t>>{
                         {1, 7}, {2, 1}, {3, 52}, {4, 3}, {5, 0}}));
+}
+
+// Both statistics read yaku lists in pairs; a list that ends on a code gives
+// that code without han rather than dropping it.
+TEST(YakuList, PairsOfCodeAndHan) {
+  using Pair = std::pair<std::int32_t, std::optional<std::int32_t>>;
+  const std::pair<const char*, std::vector<Pair>> cases[] = {
+      {"1,1,52,2", {{1, 1}, {52, 2}}},
+      {"7,1,52", {{7, 1}, {52, std::nullopt}}},
+      {"39", {{39, std::nullopt}}},
+  };
+  for (const auto& [list, expected] : cases) {
+    std::vector<Pair> pairs;
+    gamelog::for_each_yaku(list, [&](std::int32_t code, std::optional<std::int32_t> han) {
+      pairs.emplace_back(code, han);
+    });
+    EXPECT_EQ(pairs, expected) << list;
+  }
+}
+
+// Each number of ten= converts on its own: a statistic that does not need a
+// number beyond the 32-bit range still reads the win.
+TEST(HandValue, EachNumberOfTheTenAttribute) {
+  struct Case {
+    const char* tag;
+    std::optional<std::int32_t> fu, points, limit;
+  };
+  const Case cases[] = {
+      {R"(<AGARI ten="30,7700,1" />)", 30, 7700, 1},
+      {R"(<AGARI ten="99999999999,8000,1" />)", std::nullopt, 8000, 1},
+      {R"(<AGARI ten="40,99999999999,5" />)", 40, std::nullopt, 5},
+      {R"(<AGARI ten="30,1000" />)", std::nullopt, std::nullopt, std::nullopt},
+      {R"(<AGARI />)", std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const gamelog::HandValue value = gamelog::find_hand_value(c.tag);
+    EXPECT_EQ(value.fu, c.fu) << c.tag;
+    EXPECT_EQ(value.points, c.points) << c.tag;
+    EXPECT_EQ(value.limit, c.limit) << c.tag;
+  }
 }
 
 }  // namespace

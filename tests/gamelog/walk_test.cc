@@ -22,8 +22,8 @@ class CountingAggregation {
     bool counts;
   };
   Result scan(const gamelog::GameInput& game) const {
-    return {std::string(game.path_text) + " seat=" + std::to_string(game.whoami) +
-                " room=" + std::to_string(game.lobby_code),
+    return {std::string(game.path_text) + " seat=" + std::to_string(game.player_seat) +
+                " room=" + std::to_string(game.room_code),
             !gamelog::contains(game.log_text, "SKIP")};
   }
   void add(Result&& result, const gamelog::FileContext& context) {

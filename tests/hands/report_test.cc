@@ -58,7 +58,7 @@ TEST(WinningHandReport, LayoutOfTheFiveTables) {
 
 TEST(WinningHandReport, WithoutWins) {
   Counters c;
-  c.sum_game_cnt = 7;
+  c.games = 7;
   const report::Report report = hands::build_report(c);
   for (std::size_t t = 0; t < 3; ++t) {
     for (const report::Row& r : report.tables[t].rows) {
@@ -74,10 +74,10 @@ TEST(WinningHandReport, WithoutWins) {
 
 TEST(WinningHandReport, CountsAndShares) {
   Counters c;
-  c.sum_game_cnt = 5;
-  c.sum_agari_cnt = 3;
-  c.sum_agari_yaku = {{1, 1}, {10, 3}, {14, 2}, {36, 7}, {52, 10}, {53, 0}, {47, 3}};
-  c.sum_agari_rank1 = 3;
+  c.games = 5;
+  c.wins = 3;
+  c.yaku_counts = {{1, 1}, {10, 3}, {14, 2}, {36, 7}, {52, 10}, {53, 0}, {47, 3}};
+  c.mangan_wins = 3;
   const report::Report report = hands::build_report(c);
   EXPECT_EQ(row(report.tables[0], "立直").values, (std::vector<std::string>{"     1", "33.33%"}));
   EXPECT_EQ(row(report.tables[0], "翻牌").values, (std::vector<std::string>{"     5", "166.67%"}));

@@ -14,10 +14,10 @@ using gamelog::ErrorCode;
 using hands::Counters;
 using hands::GameResult;
 
-GameResult tally(const std::string& tags, int whoami = 0) {
+GameResult tally(const std::string& tags, int player_seat = 0) {
   const std::string text = R"(<mjloggm ver="2.3"><GO type="169" lobby="0"/>)" + tags + "</mjloggm>";
   const gamelog::GameInput game{
-      "x&tw=0.mjlog", whoami, text, 169, 0, 0, gamelog::seat_markers(whoami)};
+      "x&tw=0.mjlog", player_seat, text, 169, 0, 0, gamelog::seat_markers(player_seat)};
   return hands::tally_game(game);
 }
 
@@ -32,9 +32,8 @@ struct Classes {
 };
 
 Classes classes(const Counters& c) {
-  return {c.sum_agari_1han,  c.sum_agari_2han,  c.sum_agari_3han,
-          c.sum_agari_rank0, c.sum_agari_rank1, c.sum_agari_rank2,
-          c.sum_agari_rank3, c.sum_agari_rank4, c.sum_agari_rank5};
+  return {c.one_han_wins, c.two_han_wins, c.three_han_wins, c.below_mangan_wins, c.mangan_wins,
+          c.haneman_wins, c.baiman_wins,  c.sanbaiman_wins, c.yakuman_wins};
 }
 
 TEST(WinningHandTally, ClassesByHanAndFu) {
@@ -63,7 +62,7 @@ TEST(WinningHandTally, ClassesByHanAndFu) {
     const GameResult result =
         tally(win(0, std::string(c.fu) + ",1000,0", "yaku=\"" + std::string(c.yaku) + "\""));
     EXPECT_EQ(classes(result.counters), c.expected) << c.fu << " fu, " << c.yaku;
-    EXPECT_EQ(result.counters.sum_agari_cnt, 1);
+    EXPECT_EQ(result.counters.wins, 1);
   }
 }
 
@@ -72,21 +71,21 @@ TEST(WinningHandTally, YakuAndDoraEntries) {
       tally(win(0, "30,1000,0", R"(yaku="10,1,14,1,52,3,53,0,54,1")") +
             win(0, "30,1000,0", R"(yaku="10,1,36,1")") + win(1, "30,1000,0", R"(yaku="1,1")"))
           .counters;
-  EXPECT_EQ(c.sum_agari_cnt, 2);  // another seat's win counts nowhere
-  EXPECT_EQ(c.sum_agari_yaku, (std::map<std::int32_t, std::int64_t>{
-                                  {10, 2}, {14, 1}, {36, 1}, {52, 3}, {53, 0}, {54, 1}}));
+  EXPECT_EQ(c.wins, 2);  // another seat's win counts nowhere
+  EXPECT_EQ(c.yaku_counts, (std::map<std::int32_t, std::int64_t>{
+                               {10, 2}, {14, 1}, {36, 1}, {52, 3}, {53, 0}, {54, 1}}));
 }
 
 TEST(WinningHandTally, DeclaredAndCountedYakuman) {
   // A double yakuman counts both codes and reads nothing more.
   Counters c = tally(win(0, "40,64000,5", R"(yakuman="39,40")")).counters;
-  EXPECT_EQ(c.sum_agari_rank5, 1);
-  EXPECT_EQ(c.sum_agari_yaku, (std::map<std::int32_t, std::int64_t>{{39, 1}, {40, 1}}));
+  EXPECT_EQ(c.yakuman_wins, 1);
+  EXPECT_EQ(c.yaku_counts, (std::map<std::int32_t, std::int64_t>{{39, 1}, {40, 1}}));
   EXPECT_EQ(classes(c), (Classes{0, 0, 0, 0, 0, 0, 0, 0, 1}));
 
   // A counted yakuman: entry 99, its yaku and dora, and the class of its han sum.
   c = tally(win(0, "30,32000,5", R"(yaku="1,1,35,6,52,6")")).counters;
-  EXPECT_EQ(c.sum_agari_yaku,
+  EXPECT_EQ(c.yaku_counts,
             (std::map<std::int32_t, std::int64_t>{{1, 1}, {35, 1}, {52, 6}, {99, 1}}));
   EXPECT_EQ(classes(c), (Classes{0, 0, 0, 0, 0, 0, 0, 0, 1}));
   c = tally(win(0, "30,32000,5", R"(yaku="1,1,35,6,52,4")")).counters;  // 11 han
@@ -112,11 +111,11 @@ TEST(WinningHandTally, ErrorsKeepWhatWasCounted) {
   for (const Case& c : cases) {
     const GameResult result = tally(c.tag + win(0, "30,1000,0", R"(yaku="8,1")"));
     EXPECT_EQ(result.errors, std::vector<ErrorCode>{c.code}) << c.tag;
-    EXPECT_EQ(result.counters.sum_agari_cnt, 2) << c.tag;
-    EXPECT_EQ(result.counters.sum_agari_rank5, c.rank5) << c.tag;
+    EXPECT_EQ(result.counters.wins, 2) << c.tag;
+    EXPECT_EQ(result.counters.yakuman_wins, c.rank5) << c.tag;
     auto expected = c.yaku;
     ++expected[8];  // the next win of the game still counts
-    EXPECT_EQ(result.counters.sum_agari_yaku, expected) << c.tag;
+    EXPECT_EQ(result.counters.yaku_counts, expected) << c.tag;
   }
 }
 

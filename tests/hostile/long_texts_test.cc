@@ -50,12 +50,12 @@ TEST(LongTexts, BothStepsEndAndCountWhatTheyFind) {
 
     const overall::GameResult scanned = overall::scan_game(game, 1);
     EXPECT_TRUE(scanned.counted) << c.name;
-    EXPECT_EQ(scanned.counters.sum_init_cnt, 1) << c.name;
-    EXPECT_EQ(overall::all(scanned.counters.sum_agari), c.wins) << c.name;
+    EXPECT_EQ(overall::all(scanned.counters.rounds), 1) << c.name;
+    EXPECT_EQ(overall::all(scanned.counters.wins), c.wins) << c.name;
     EXPECT_TRUE(scanned.errors.empty()) << c.name;
 
     const hands::GameResult tallied = hands::tally_game(game);
-    EXPECT_EQ(tallied.counters.sum_agari_cnt, c.wins) << c.name;
+    EXPECT_EQ(tallied.counters.wins, c.wins) << c.name;
     EXPECT_TRUE(tallied.errors.empty()) << c.name;
   }
 }

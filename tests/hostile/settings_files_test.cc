@@ -42,7 +42,7 @@ settings::WindowValues values_with_folder(std::string folder) {
 
 TEST(HostileSettings, NamedPipeInPlaceOfTheFileIsNotRead) {
   test_support::TempDir dir;
-  const fs::path file = dir.path() / settings::CONFIG_FILE;
+  const fs::path file = dir.path() / settings::SETTINGS_FILE;
   ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
   // Opening the pipe to read it would wait for a writer for ever.
   Settings settings = Settings::load(file);
@@ -50,7 +50,7 @@ TEST(HostileSettings, NamedPipeInPlaceOfTheFileIsNotRead) {
 
   // The save puts a settings file in the pipe's place.
   EXPECT_EQ(settings.save(values_with_folder("D:/logs")).outcome, SaveOutcome::written);
-  EXPECT_EQ(Settings::load(file).stored(settings::CONFIG_KEY1), "D:/logs");
+  EXPECT_EQ(Settings::load(file).stored(settings::FOLDER_KEY), "D:/logs");
 }
 
 // While it lives, no file of the process grows beyond `bytes`: a write past
@@ -81,7 +81,7 @@ class FileSizeLimit {
 
 TEST(HostileSettings, WriteThatFailsPartWayLeavesTheOldFileWhole) {
   test_support::TempDir dir;
-  const fs::path file = dir.path() / settings::CONFIG_FILE;
+  const fs::path file = dir.path() / settings::SETTINGS_FILE;
   test_support::write_file(file, STORED);
   Settings settings = Settings::load(file);
   const std::string long_folder = "D:/" + std::string(4096, 'x');
@@ -97,11 +97,11 @@ TEST(HostileSettings, WriteThatFailsPartWayLeavesTheOldFileWhole) {
   EXPECT_FALSE(result.problem.empty());
   EXPECT_EQ(file_text(file), STORED);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
-  EXPECT_EQ(settings.stored(settings::CONFIG_KEY1), "D:/logs");
+  EXPECT_EQ(settings.stored(settings::FOLDER_KEY), "D:/logs");
 
   // Once the disk takes bytes again, the same save goes through.
   EXPECT_EQ(settings.save(values_with_folder(long_folder)).outcome, SaveOutcome::written);
-  EXPECT_EQ(Settings::load(file).stored(settings::CONFIG_KEY1), long_folder);
+  EXPECT_EQ(Settings::load(file).stored(settings::FOLDER_KEY), long_folder);
 }
 
 }  // namespace

@@ -17,15 +17,15 @@ struct Placements {
 Counters with_placements(std::initializer_list<Placements> rooms) {
   Counters c;
   for (const Placements& p : rooms) {
-    c.sum_cnt_d_1[p.room] += p.counts[0];
-    c.sum_cnt_d_2[p.room] += p.counts[1];
-    c.sum_cnt_d_3[p.room] += p.counts[2];
-    c.sum_cnt_d_4[p.room] += p.counts[3];
-    c.sum_cnt_1 += p.counts[0];
-    c.sum_cnt_2 += p.counts[1];
-    c.sum_cnt_3 += p.counts[2];
-    c.sum_cnt_4 += p.counts[3];
-    c.sum_game_cnt += p.counts[0] + p.counts[1] + p.counts[2] + p.counts[3];
+    c.placements_by_room[0][p.room] += p.counts[0];
+    c.placements_by_room[1][p.room] += p.counts[1];
+    c.placements_by_room[2][p.room] += p.counts[2];
+    c.placements_by_room[3][p.room] += p.counts[3];
+    c.placements[0] += p.counts[0];
+    c.placements[1] += p.counts[1];
+    c.placements[2] += p.counts[2];
+    c.placements[3] += p.counts[3];
+    c.games += p.counts[0] + p.counts[1] + p.counts[2] + p.counts[3];
   }
   return c;
 }
@@ -61,14 +61,14 @@ TEST(StableRank, FromPlacementsByRoom) {
 }
 
 TEST(StableRank, ATextOfElevenBelowElevenIsTheTopTitle) {
-  // antei is a hair below 11.0: its text reads 11.00, but it keeps the title form.
+  // The stable rank is a hair below 11.0: its text reads 11.00, but it keeps the title form.
   const Counters c = with_placements({{1, {0, 3, 0, 2}}, {8, {17, 0, 0, 0}}});
   EXPECT_EQ(overall::stable_rank_text(c, 1), "天鳳.00");
 }
 
 TEST(OpponentsRank, TitleOrDanNumber) {
   struct Case {
-    std::int64_t sum_dan;
+    std::int64_t opponents_rank_sum;
     std::int64_t games;
     int opponents;
     const char* text;
@@ -81,8 +81,8 @@ TEST(OpponentsRank, TitleOrDanNumber) {
   };
   for (const Case& c : cases) {
     Counters counters;
-    counters.sum_dan = c.sum_dan;
-    counters.sum_game_cnt = c.games;
+    counters.opponents_rank_sum = c.opponents_rank_sum;
+    counters.games = c.games;
     EXPECT_EQ(overall::opponents_rank_text(counters, c.opponents), c.text);
   }
 }

@@ -42,6 +42,38 @@ TEST(OverallReport, LayoutOfTheSevenTables) {
   }
 }
 
+// Guards the shading of every table: a group of related rows, or every other
+// row, as the window shows them. One character per row, '#' for a shaded one.
+TEST(OverallReport, BandedRowsOfEveryTable) {
+  struct Case {
+    const char* title;
+    const char* rows;
+  };
+  const Case cases[] = {
+      {"総合データ", ".####....#.#.#."},
+      {"終局データ", ".#.#.#.###...###"},
+      {"和了データ", "...###...#.#."},
+      {"放銃データ", "..##..#."},
+      {"流局データ", ".#.#.#"},
+      {"立直データ", ".......#######.......#.#.#.#."},
+      {"副露データ", "......######......#."},
+  };
+  for (const std::int64_t games : {0, 1}) {
+    Counters c;
+    c.games = games;
+    c.placements[0] = c.placements_by_room[0][0] = games;
+    const report::Report report = overall::build_report(c, 1);
+    ASSERT_EQ(report.tables.size(), std::size(cases));
+    for (std::size_t t = 0; t < report.tables.size(); ++t) {
+      const report::Table& table = report.tables[t];
+      EXPECT_EQ(table.headings[0], cases[t].title);
+      std::string shading;
+      for (const report::Row& row : table.rows) shading += row.banded ? '#' : '.';
+      EXPECT_EQ(shading, cases[t].rows) << cases[t].title << " with " << games << " games";
+    }
+  }
+}
+
 TEST(OverallReport, WithoutGames) {
   const report::Report report = overall::build_report(Counters{}, 1);
   expect_table(report.tables[0], {
@@ -74,15 +106,15 @@ TEST(OverallReport, WithoutGames) {
 
 TEST(OverallReport, SummaryWithGames) {
   Counters c;
-  c.sum_game_cnt = 10;
-  c.sum_cnt_1 = c.sum_cnt_d_1[0] = 2;
-  c.sum_cnt_2 = c.sum_cnt_d_2[0] = 3;
-  c.sum_cnt_3 = c.sum_cnt_d_3[0] = 3;
-  c.sum_cnt_4 = c.sum_cnt_d_4[0] = 2;
-  c.sum_init_cnt = 95;
-  c.sum_pt = 12.5;
-  c.sum_dan = 464;             // 15.47 per opponent
-  c.sum_rate = 30 * 1900.125;  // an exact tie, which rounds to the even digit
+  c.games = 10;
+  c.placements[0] = c.placements_by_room[0][0] = 2;
+  c.placements[1] = c.placements_by_room[1][0] = 3;
+  c.placements[2] = c.placements_by_room[2][0] = 3;
+  c.placements[3] = c.placements_by_room[3][0] = 2;
+  c.rounds = {20, 75};
+  c.final_point_sum = 12.5;
+  c.opponents_rank_sum = 464;            // 15.47 per opponent
+  c.opponents_rate_sum = 30 * 1900.125;  // an exact tie, which rounds to the even digit
   expect_table(overall::build_report(c, 1).tables[0], {
                                                           {"試合数", "      10", false},
                                                           {"1位", "       2", true},
@@ -107,32 +139,31 @@ TEST(OverallReport, PointsText) {
       {12.5, "   +12.5"}, {-3.0, "    -3.0"},  {0.0, "     0.0"},
       {0.04, "    +0.0"}, {-0.04, "    -0.0"}, {1234567.25, "+1234567.2"},
   };
-  for (const auto& [sum_pt, text] : cases) {
+  for (const auto& [final_point_sum, text] : cases) {
     Counters c;
-    c.sum_game_cnt = 1;
-    c.sum_cnt_1 = c.sum_cnt_d_1[0] = 1;
-    c.sum_pt = sum_pt;
-    EXPECT_EQ(overall::build_report(c, 1).tables[0].rows[12].values[0], text) << sum_pt;
+    c.games = 1;
+    c.placements[0] = c.placements_by_room[0][0] = 1;
+    c.final_point_sum = final_point_sum;
+    EXPECT_EQ(overall::build_report(c, 1).tables[0].rows[12].values[0], text) << final_point_sum;
   }
 }
 
 TEST(OverallReport, RoundTablesAndTheirGuards) {
   Counters c;
-  c.sum_init_cnt = 40;
-  c.sum_init = {0, 40};  // never dealer
-  c.sum_plus = {0, 30000};
-  c.sum_minus = {0, -20000};
-  c.sum_end = {0, 3};
-  c.sum_end_tenpai = {0, 1};
-  c.sum_end_plus = {0, -4502};
-  c.sum_houju = {0, 4};
-  c.sum_houju_soten = {0, 15999};
-  c.sum_r_cnt = {0, 4};
-  c.sum_r_agari = {0, 2};
-  c.sum_r_deagari = {0, 1};
-  c.sum_r_tsumo = {0, 1};
-  c.sum_r_i_tsumo = {0, 1};
-  c.sum_r_plus = {0, -2050};
+  c.rounds = {0, 40};  // never dealer
+  c.gains = {0, 30000};
+  c.losses = {0, -20000};
+  c.exhaustive_draws = {0, 3};
+  c.tenpai_draws = {0, 1};
+  c.draw_gains = {0, -4502};
+  c.deal_ins = {0, 4};
+  c.deal_in_point_sum = {0, 15999};
+  c.riichi_declarations = {0, 4};
+  c.riichi_wins = {0, 2};
+  c.riichi_ron_wins = {0, 1};
+  c.riichi_tsumo_wins = {0, 1};
+  c.riichi_ippatsu_tsumo_wins = {0, 1};
+  c.riichi_gains = {0, -2050};
   const report::Report report = overall::build_report(c, 1);
   const auto value = [&](std::size_t table, std::size_t row) {
     return report.tables[table].rows[row].values[0];

@@ -20,12 +20,12 @@ constexpr const char* HEADER =
     R"(<TAIKYOKU oya="0"/>)";
 constexpr const char* OWARI = R"(<X owari="250,10.0,250,20.0,250,-10.0,250,-20.0" />)";
 
-GameResult scan(const std::string& tags, int whoami = 0, std::int64_t players = 1,
+GameResult scan(const std::string& tags, int player_seat = 0, std::int64_t players = 1,
                 const std::string& header = HEADER, const std::string& owari = OWARI,
-                int lobby_code = 0) {
+                int room_code = 0) {
   const std::string text = header + tags + owari + "</mjloggm>";
   gamelog::GameInput game{
-      "x&tw=0.mjlog", whoami, text, 169, 0, lobby_code, gamelog::seat_markers(whoami)};
+      "x&tw=0.mjlog", player_seat, text, 169, 0, room_code, gamelog::seat_markers(player_seat)};
   return overall::scan_game(game, players);
 }
 
@@ -46,13 +46,13 @@ TEST(GameHeader, PlacementsAndOpponentSums) {
   const GameResult result = scan(init(0), 1);
   ASSERT_TRUE(result.counted);
   const Counters& c = result.counters;
-  EXPECT_EQ(c.sum_cnt_1, 1);  // seat 1 has the top point value
-  EXPECT_EQ(c.sum_cnt_d_1[0], 1);
-  EXPECT_EQ(c.sum_dan, 10 + 12 + 13);
-  EXPECT_EQ(c.sum_rate, 1500.0 + 1700.0 + 1800.0);
-  EXPECT_EQ(c.sum_pt, 20.0);
-  EXPECT_EQ(c.sum_init_cnt, 1);
-  EXPECT_EQ(c.sum_init[1], 1);
+  EXPECT_EQ(c.placements[0], 1);  // seat 1 has the top point value
+  EXPECT_EQ(c.placements_by_room[0][0], 1);
+  EXPECT_EQ(c.opponents_rank_sum, 10 + 12 + 13);
+  EXPECT_EQ(c.opponents_rate_sum, 1500.0 + 1700.0 + 1800.0);
+  EXPECT_EQ(c.final_point_sum, 20.0);
+  EXPECT_EQ(c.rounds[overall::NON_DEALER], 1);
+  EXPECT_EQ(c.rounds[overall::DEALER], 0);
 }
 
 TEST(GameHeader, ThreePlayerFormAndTies) {
@@ -60,17 +60,17 @@ TEST(GameHeader, ThreePlayerFormAndTies) {
   const std::string owari = R"(<X owari="300,30.0,250,30.0,200,-10.0,250,99.0" />)";
   const GameResult result = scan("", 0, 2, HEADER, owari, 3);
   const Counters& c = result.counters;
-  EXPECT_EQ(c.sum_cnt_1, 1);  // an equal value does not lower the placement
-  EXPECT_EQ(c.sum_cnt_d_1[3], 1);
-  EXPECT_EQ(c.sum_dan, 11 + 12);
-  EXPECT_EQ(c.sum_rate, 1600.0 + 1700.0);
-  EXPECT_EQ(c.sum_init_cnt, 0);
+  EXPECT_EQ(c.placements[0], 1);  // an equal value does not lower the placement
+  EXPECT_EQ(c.placements_by_room[0][3], 1);
+  EXPECT_EQ(c.opponents_rank_sum, 11 + 12);
+  EXPECT_EQ(c.opponents_rate_sum, 1600.0 + 1700.0);
+  EXPECT_EQ(all(c.rounds), 0);
 
   // Placement 4 and beyond count as 4th.
   const std::string last = R"(<X owari="0,-50.0,0,1.0,0,2.0,0,3.0" />)";
-  EXPECT_EQ(scan("", 0, 1, HEADER, last).counters.sum_cnt_4, 1);
-  EXPECT_EQ(scan("", 0, 3, HEADER, last).counters.sum_cnt_4, 0);
-  EXPECT_EQ(scan("", 0, 3, HEADER, last).counters.sum_cnt_3, 1);
+  EXPECT_EQ(scan("", 0, 1, HEADER, last).counters.placements[3], 1);
+  EXPECT_EQ(scan("", 0, 3, HEADER, last).counters.placements[3], 0);
+  EXPECT_EQ(scan("", 0, 3, HEADER, last).counters.placements[2], 1);
 }
 
 TEST(GameHeader, MissingOrUnreadableAttributesSkipTheGame) {
@@ -93,8 +93,8 @@ TEST(GameHeader, MissingOrUnreadableAttributesSkipTheGame) {
     const GameResult result = scan(init(0), 0, 1, c.header, c.owari);
     EXPECT_FALSE(result.counted) << c.header;
     EXPECT_EQ(result.errors, std::vector<ErrorCode>{c.code}) << c.header;
-    EXPECT_EQ(result.counters.sum_init_cnt, 0);
-    EXPECT_EQ(result.counters.sum_rate, 0.0);
+    EXPECT_EQ(all(result.counters.rounds), 0);
+    EXPECT_EQ(result.counters.opponents_rate_sum, 0.0);
   }
   // The group of a seat that the three-player form leaves out is never read.
   const std::string header = go + R"(<UN dan="1,1,1,1" rate="1.0,1.0,1.0,9x9"/>)";
@@ -108,13 +108,13 @@ TEST(RoundScan, RiichiDeclaredButNeverAccepted) {
       scan(init(1) + "<T1/><T2/>" + R"(<REACH who="0" step="1"/>)" +
            win(1, 0, "30,3900,0", R"(yaku="8,1")", "250,-39,250,39,250,0,250,0"));
   const Counters& c = result.counters;
-  EXPECT_EQ(c.sum_r_cnt[1], 1);
-  EXPECT_EQ(c.sum_r_jun[1], 2);
-  EXPECT_EQ(c.sum_houju[1], 1);
-  EXPECT_EQ(c.sum_houju_jun[1], 2);
-  EXPECT_EQ(c.sum_r_houju[1], 0);
-  EXPECT_EQ(c.sum_minus[1], -3900);
-  EXPECT_EQ(c.sum_r_minus[1], 0);
+  EXPECT_EQ(c.riichi_declarations[1], 1);
+  EXPECT_EQ(c.riichi_declaration_turn_sum[1], 2);
+  EXPECT_EQ(c.deal_ins[1], 1);
+  EXPECT_EQ(c.deal_in_turn_sum[1], 2);
+  EXPECT_EQ(c.riichi_deal_ins[1], 0);
+  EXPECT_EQ(c.losses[1], -3900);
+  EXPECT_EQ(c.riichi_losses[1], 0);
 }
 
 TEST(RoundScan, RiichiAcceptedThenARonWin) {
@@ -122,21 +122,21 @@ TEST(RoundScan, RiichiAcceptedThenARonWin) {
       init(1) + "<T1/>" + R"(<REACH who="0" step="1"/><D1/><REACH who="0" step="2"/>)" + "<T2/>" +
       win(0, 2, "40,8000,1", R"(yaku="1,1,2,1,53,2")", "240,90,250,0,250,-80,250,0"));
   const Counters& c = result.counters;
-  EXPECT_EQ(c.sum_plus[1], 8000);
-  EXPECT_EQ(c.sum_r_plus[1], 8000);
-  EXPECT_EQ(c.sum_minus[1], 0);
-  EXPECT_EQ(c.sum_r_minus[1], 0);
-  EXPECT_EQ(c.sum_r_agari[1], 1);
-  EXPECT_EQ(c.sum_r_deagari[1], 1);
-  EXPECT_EQ(c.sum_r_tsumo[1], 0);
-  EXPECT_EQ(c.sum_r_i_deagari[1], 1);  // code 2 without code 0
-  EXPECT_EQ(c.sum_r_ura[1], 2);
-  EXPECT_EQ(c.sum_agari_dora[1], 2);
-  EXPECT_EQ(c.sum_r_man[1], 1);
-  EXPECT_EQ(c.sum_agari_man[1], 1);
-  EXPECT_EQ(c.sum_agari_jun[1], 2);
-  EXPECT_EQ(c.sum_r_agari_jun[1], 2);
-  EXPECT_EQ(c.sum_r_soten[1], 8000);
+  EXPECT_EQ(c.gains[1], 8000);
+  EXPECT_EQ(c.riichi_gains[1], 8000);
+  EXPECT_EQ(c.losses[1], 0);
+  EXPECT_EQ(c.riichi_losses[1], 0);
+  EXPECT_EQ(c.riichi_wins[1], 1);
+  EXPECT_EQ(c.riichi_ron_wins[1], 1);
+  EXPECT_EQ(c.riichi_tsumo_wins[1], 0);
+  EXPECT_EQ(c.riichi_ippatsu_ron_wins[1], 1);  // code 2 without code 0
+  EXPECT_EQ(c.riichi_ura_dora_tiles[1], 2);
+  EXPECT_EQ(c.win_dora_tiles[1], 2);
+  EXPECT_EQ(c.riichi_mangan_wins[1], 1);
+  EXPECT_EQ(c.mangan_wins[1], 1);
+  EXPECT_EQ(c.win_turn_sum[1], 2);
+  EXPECT_EQ(c.riichi_win_turn_sum[1], 2);
+  EXPECT_EQ(c.riichi_win_point_sum[1], 8000);
 }
 
 TEST(RoundScan, RiichiThenATenpaiExhaustiveDraw) {
@@ -144,14 +144,14 @@ TEST(RoundScan, RiichiThenATenpaiExhaustiveDraw) {
       scan(init(0) + R"(<REACH who="0" step="1"/><REACH who="0" step="2"/>)" +
            R"(<RYUUKYOKU ba="0,1" sc="240,15,250,-5,250,-5,250,-5" hai0="1,2,3" />)");
   const Counters& c = result.counters;
-  EXPECT_EQ(c.sum_r_end[0], 1);
-  EXPECT_EQ(c.sum_end[0], 1);
-  EXPECT_EQ(c.sum_end_tenpai[0], 1);
-  EXPECT_EQ(c.sum_minus[0], -1000);
-  EXPECT_EQ(c.sum_r_minus[0], -1000);
-  EXPECT_EQ(c.sum_plus[0], 1500);
-  EXPECT_EQ(c.sum_end_plus[0], 1500);
-  EXPECT_EQ(c.sum_r_plus[0], 1500);
+  EXPECT_EQ(c.riichi_draws[0], 1);
+  EXPECT_EQ(c.exhaustive_draws[0], 1);
+  EXPECT_EQ(c.tenpai_draws[0], 1);
+  EXPECT_EQ(c.losses[0], -1000);
+  EXPECT_EQ(c.riichi_losses[0], -1000);
+  EXPECT_EQ(c.gains[0], 1500);
+  EXPECT_EQ(c.draw_gains[0], 1500);
+  EXPECT_EQ(c.riichi_gains[0], 1500);
 }
 
 TEST(RoundScan, AbortiveDrawNeverReadsItsScore) {
@@ -160,10 +160,10 @@ TEST(RoundScan, AbortiveDrawNeverReadsItsScore) {
            R"(<RYUUKYOKU type="yao9" ba="0,0" sc="250,50,250,0,250,0,250,0" hai0="1" />)" +
            R"(<RYUUKYOKU type="kaze4" ba="0,0" />)");
   const Counters& c = result.counters;
-  EXPECT_EQ(c.sum_end_sp[1], 2);
-  EXPECT_EQ(c.sum_r_end[1], 2);
-  EXPECT_EQ(c.sum_end[1], 0);
-  EXPECT_EQ(c.sum_plus[1], 0);
+  EXPECT_EQ(c.abortive_draws[1], 2);
+  EXPECT_EQ(c.riichi_draws[1], 2);
+  EXPECT_EQ(c.exhaustive_draws[1], 0);
+  EXPECT_EQ(c.gains[1], 0);
   EXPECT_TRUE(result.errors.empty());
 }
 
@@ -173,41 +173,41 @@ TEST(RoundScan, DoubleRon) {
       win(1, 0, "30,2000,0", R"(yaku="8,1")", "250,-20,250,20,250,0,250,0") +
       win(2, 0, "30,7700,0", R"(yaku="8,1")", "250,-77,250,0,250,77,250,0");
   Counters c = scan(init(1) + "<T1/>" + both_on_me).counters;
-  EXPECT_EQ(c.sum_houju[1], 2);
-  EXPECT_EQ(c.sum_houju_soten[1], 9700);
-  EXPECT_EQ(c.sum_houju_man[1], 1);
-  EXPECT_EQ(c.sum_houju_jun[1], 2);
-  EXPECT_EQ(c.sum_minus[1], -9700);
+  EXPECT_EQ(c.deal_ins[1], 2);
+  EXPECT_EQ(c.deal_in_point_sum[1], 9700);
+  EXPECT_EQ(c.deal_ins_7700_up[1], 1);
+  EXPECT_EQ(c.deal_in_turn_sum[1], 2);
+  EXPECT_EQ(c.losses[1], -9700);
 
   // The player is one of the two winners.
   const std::string me_and_another =
       win(0, 3, "30,2000,0", R"(yaku="8,1")", "250,20,250,0,250,0,250,-20") +
       win(2, 3, "30,7700,0", R"(yaku="8,1")", "250,0,250,0,250,77,250,-77");
   c = scan(init(0) + me_and_another).counters;
-  EXPECT_EQ(c.sum_agari[0], 1);
-  EXPECT_EQ(c.sum_yokoidou[0], 1);
-  EXPECT_EQ(c.sum_agari_man[0], 0);  // a dealer needs 11600
-  EXPECT_EQ(c.sum_plus[0], 2000);
+  EXPECT_EQ(c.wins[0], 1);
+  EXPECT_EQ(c.ron_between_others[0], 1);
+  EXPECT_EQ(c.mangan_wins[0], 0);  // a dealer needs 11600
+  EXPECT_EQ(c.gains[0], 2000);
 }
 
 TEST(RoundScan, WinsWithAndWithoutAYakuList) {
   // A yakuman needs no yaku list and reads none.
   GameResult result = scan(
       init(0) + win(0, 0, "40,48000,5", R"(yakuman="39")", "250,480,250,-160,250,-160,250,-160"));
-  EXPECT_EQ(result.counters.sum_agari[0], 1);
-  EXPECT_EQ(result.counters.sum_agari_man[0], 1);
+  EXPECT_EQ(result.counters.wins[0], 1);
+  EXPECT_EQ(result.counters.mangan_wins[0], 1);
   EXPECT_TRUE(result.errors.empty());
 
   // Any other win without one is not counted; its score change is.
   result = scan(init(1) + win(0, 0, "30,1000,0", "", "250,10,250,-5,250,-5,250,0"));
-  EXPECT_EQ(result.counters.sum_agari[1], 0);
-  EXPECT_EQ(result.counters.sum_plus[1], 1000);
+  EXPECT_EQ(result.counters.wins[1], 0);
+  EXPECT_EQ(result.counters.gains[1], 1000);
   EXPECT_EQ(result.errors, std::vector<ErrorCode>{ErrorCode::E2_5});
   EXPECT_TRUE(result.counted);
 
   // A list with a piece that is no number counts as missing.
   result = scan(init(1) + win(0, 0, "30,1000,0", R"(yaku="1,1,,1")", "250,10,250,-10,250,0,250,0"));
-  EXPECT_EQ(result.counters.sum_agari[1], 0);
+  EXPECT_EQ(result.counters.wins[1], 0);
   EXPECT_EQ(result.errors, std::vector<ErrorCode>{ErrorCode::E2_5});
 }
 
@@ -230,12 +230,12 @@ TEST(RoundScan, YakuListCounters) {
         scan(init(0) + riichi +
              win(0, 0, "30,3000,0", "yaku=\"" + c.yaku + "\"", "250,30,250,-10,250,-10,250,-10"))
             .counters;
-    EXPECT_EQ(counters.sum_agari_color[0], c.color) << c.yaku;
-    EXPECT_EQ(counters.sum_agari_pinfu[0], c.pinfu) << c.yaku;
-    EXPECT_EQ(counters.sum_agari_dora[0], c.dora) << c.yaku;
-    EXPECT_EQ(counters.sum_r_ura[0], c.ura) << c.yaku;
-    EXPECT_EQ(counters.sum_r_i_tsumo[0], c.ippatsu_tsumo) << c.yaku;
-    EXPECT_EQ(counters.sum_r_i_deagari[0], c.ippatsu_ron) << c.yaku;
+    EXPECT_EQ(counters.one_suit_wins[0], c.color) << c.yaku;
+    EXPECT_EQ(counters.pinfu_wins[0], c.pinfu) << c.yaku;
+    EXPECT_EQ(counters.win_dora_tiles[0], c.dora) << c.yaku;
+    EXPECT_EQ(counters.riichi_ura_dora_tiles[0], c.ura) << c.yaku;
+    EXPECT_EQ(counters.riichi_ippatsu_tsumo_wins[0], c.ippatsu_tsumo) << c.yaku;
+    EXPECT_EQ(counters.riichi_ippatsu_ron_wins[0], c.ippatsu_ron) << c.yaku;
   }
 }
 
@@ -258,15 +258,15 @@ TEST(RoundScan, CallsOfEachKind) {
         scan(init(1) + "<T1/>" + call + call + R"(<N who="1" m="72" />)" +
              win(0, 2, "30,2000,0", R"(yaku="8,1")", "250,20,250,0,250,-20,250,0"))
             .counters;
-    EXPECT_EQ(counters.sum_n_cnt[1], c.counted ? 1 : 0) << c.m;
-    EXPECT_EQ(counters.sum_n_jun[1], c.counted ? 2 : 0) << c.m;
-    EXPECT_EQ(counters.sum_n_agari[1], c.counted ? 1 : 0) << c.m;
-    EXPECT_EQ(counters.sum_agari_jun[1], c.counted ? 3 : 1) << c.m;
-    EXPECT_EQ(counters.sum_n_plus[1], c.counted ? 2000 : 0) << c.m;
+    EXPECT_EQ(counters.called_rounds[1], c.counted ? 1 : 0) << c.m;
+    EXPECT_EQ(counters.first_call_turn_sum[1], c.counted ? 2 : 0) << c.m;
+    EXPECT_EQ(counters.call_wins[1], c.counted ? 1 : 0) << c.m;
+    EXPECT_EQ(counters.win_turn_sum[1], c.counted ? 3 : 1) << c.m;
+    EXPECT_EQ(counters.call_gains[1], c.counted ? 2000 : 0) << c.m;
   }
   // A call without a meld code is passed over without a line.
   const GameResult result = scan(init(1) + R"(<N who="0" />)");
-  EXPECT_EQ(result.counters.sum_n_cnt[1], 0);
+  EXPECT_EQ(result.counters.called_rounds[1], 0);
   EXPECT_TRUE(result.errors.empty());
 }
 
@@ -277,12 +277,12 @@ TEST(RoundScan, DrawMarkersMatchOtherTagsOfTheSameLetter) {
                win(1, 1, "30,3000,0", R"(yaku="0,1")", "250,-10,250,30,250,-10,250,-10"),
            1)
           .counters;
-  EXPECT_EQ(c.sum_agari_jun[0], 3);  // seat 1 deals this round
+  EXPECT_EQ(c.win_turn_sum[0], 3);  // seat 1 deals this round
   // Seat 0's "<T" of <TAIKYOKU .../> comes before the first round start, which resets it.
   const Counters first =
       scan(init(0) + win(0, 0, "30,3000,0", R"(yaku="0,1")", "250,30,250,-10,250,-10,250,-10"))
           .counters;
-  EXPECT_EQ(first.sum_agari_jun[0], 0);
+  EXPECT_EQ(first.win_turn_sum[0], 0);
 }
 
 TEST(RoundScan, TagLevelErrorsSkipTheRestOfTheTag) {
@@ -306,8 +306,8 @@ TEST(RoundScan, TagLevelErrorsSkipTheRestOfTheTag) {
   for (const Case& c : cases) {
     const GameResult result = scan(init(1) + c.tag);
     EXPECT_EQ(result.errors, std::vector<ErrorCode>{c.code}) << c.tag;
-    EXPECT_EQ(result.counters.sum_minus[1], c.minus) << c.tag;
-    EXPECT_EQ(result.counters.sum_houju[1], 0) << c.tag;
+    EXPECT_EQ(result.counters.losses[1], c.minus) << c.tag;
+    EXPECT_EQ(result.counters.deal_ins[1], 0) << c.tag;
     EXPECT_TRUE(result.counted);
   }
   // Another player's win without ten= is no concern of the player.
@@ -321,16 +321,16 @@ TEST(RoundScan, AWinThatRanToItsEndAlsoMeetsTheDrawRule) {
   const std::string one_tag =
       R"(<AGARI ten="30,1000,0" yaku="1,1" who="0" fromWho="1" sc="0,10,0,-10,0,0,0,0" <RYUUKYOKU />)";
   Counters c = scan(init(1) + one_tag).counters;
-  EXPECT_EQ(c.sum_agari[1], 1);
-  EXPECT_EQ(c.sum_end[1], 1);
-  EXPECT_EQ(c.sum_plus[1], 2000);  // the same change booked by both rules
-  EXPECT_EQ(c.sum_end_plus[1], 1000);
+  EXPECT_EQ(c.wins[1], 1);
+  EXPECT_EQ(c.exhaustive_draws[1], 1);
+  EXPECT_EQ(c.gains[1], 2000);  // the same change booked by both rules
+  EXPECT_EQ(c.draw_gains[1], 1000);
 
   // A win that stopped early does not go on.
   const std::string stopped = R"(<AGARI who="1" fromWho="2" sc="0,0,0,10,0,-10,0,0" <RYUUKYOKU />)";
   c = scan(init(1) + stopped).counters;
-  EXPECT_EQ(c.sum_end[1], 0);
-  EXPECT_EQ(c.sum_yokoidou[1], 1);
+  EXPECT_EQ(c.exhaustive_draws[1], 0);
+  EXPECT_EQ(c.ron_between_others[1], 1);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(NumberTexts, CorrectlyRoundedFromTheExactValue) {
 }
 
 TEST(ResultTable, RowsInInsertionOrderJustifiedAndBandedByIndex) {
-  report::ResultMap rows;
+  report::RowsByLabel rows;
   rows.set("b", {"1"});
   rows.set("a", {"22", "333"});
   rows.set("b", {"4"});  // a label set again keeps its place

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,28 +13,17 @@
 
 #include "encoding/system_text.h"
 #include "settings_test_helpers.h"
+#include "support/test_support.h"
 
 namespace settings {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::platform_lines;
 using namespace std::string_literals;
 using namespace std::string_view_literals;
 
 constexpr std::string_view DEFAULT_FOLDER = "C:\\Users\\player/Documents/My Tenhou/log";
-
-// The text with each "\n" as the platform's line end, as the program writes it.
-std::string platform_lines(std::string_view text) {
-  std::string lines;
-  for (const char c : text) {
-    if (c == '\n') {
-      lines += encoding::LINE_END;
-    } else {
-      lines += c;
-    }
-  }
-  return lines;
-}
 
 IntegerValue integer(std::string_view text) {
   return IntegerValue::from_text(text).value();
@@ -44,25 +32,6 @@ IntegerValue integer(std::string_view text) {
 // A fresh folder per test holding the settings file.
 class SettingsFile : public testing::Test {
  protected:
-  void SetUp() override {
-    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    folder_ = fs::temp_directory_path() /
-              ("haineria_settings_" + name + "_" +
-               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    fs::create_directories(folder_);
-    file_ = folder_ / CONFIG_FILE;
-  }
-
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder_, ignored);
-  }
-
   void write_file(std::string_view bytes) const {
     std::ofstream out(file_, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -88,8 +57,9 @@ class SettingsFile : public testing::Test {
     return initial_window_values(settings, environment_);
   }
 
-  fs::path folder_;
-  fs::path file_;
+  test_support::TempDir dir_;
+  const fs::path& folder_ = dir_.path();
+  const fs::path file_ = folder_ / SETTINGS_FILE;
   EnvironmentLookup environment_ =
       fake_environment({{"HOMEDRIVE", "C:"}, {"HOMEPATH", "\\Users\\player"}});
 };
@@ -107,7 +77,7 @@ TEST_F(SettingsFile, FirstSaveOfTheDefaultsWritesSixLinesAndAnEmptySeventh) {
                                         "sanma = 1\n"
                                         "recent = 0\n"
                                         "\n"));
-  EXPECT_EQ(folder_names(), std::vector<std::string>{std::string(CONFIG_FILE)});
+  EXPECT_EQ(folder_names(), std::vector<std::string>{std::string(SETTINGS_FILE)});
 }
 
 TEST_F(SettingsFile, SaveWithoutChangeLeavesTheFileUntouched) {
@@ -233,7 +203,7 @@ TEST_F(SettingsFile, EveryFolderTextReadsBackUnchanged) {
     values.folder = folder;
     ASSERT_EQ(settings.save(values).outcome, SaveOutcome::written) << folder;
     Settings reloaded = load();
-    EXPECT_EQ(reloaded.stored(CONFIG_KEY1), folder);
+    EXPECT_EQ(reloaded.stored(FOLDER_KEY), folder);
     EXPECT_EQ(reloaded.save(values).outcome, SaveOutcome::unchanged) << folder;
   }
 }
@@ -309,17 +279,17 @@ TEST_F(SettingsFile, FolderInPlaceOfTheFileIsNeitherReadNorReplaced) {
   EXPECT_EQ(result.outcome, SaveOutcome::failed);
   EXPECT_FALSE(result.problem.empty());
   EXPECT_TRUE(fs::is_regular_file(file_ / "inside"));
-  EXPECT_EQ(folder_names(), std::vector<std::string>{std::string(CONFIG_FILE)});
+  EXPECT_EQ(folder_names(), std::vector<std::string>{std::string(SETTINGS_FILE)});
 
   // The failed save stored nothing, so the same values are saved once the file can be written.
-  EXPECT_EQ(settings.stored(CONFIG_KEY1), std::nullopt);
+  EXPECT_EQ(settings.stored(FOLDER_KEY), std::nullopt);
   fs::remove_all(file_);
   EXPECT_EQ(settings.save(values).outcome, SaveOutcome::written);
-  EXPECT_EQ(load().stored(CONFIG_KEY1), DEFAULT_FOLDER);
+  EXPECT_EQ(load().stored(FOLDER_KEY), DEFAULT_FOLDER);
 }
 
 TEST_F(SettingsFile, MissingFolderIsAFailedSave) {
-  Settings settings = Settings::load(folder_ / "missing" / CONFIG_FILE);
+  Settings settings = Settings::load(folder_ / "missing" / SETTINGS_FILE);
   EXPECT_EQ(settings.save(start_values(settings)).outcome, SaveOutcome::failed);
   EXPECT_FALSE(fs::exists(folder_ / "missing"));
 }
@@ -349,7 +319,7 @@ TEST_F(SettingsFile, ValueThatWouldReadBackOtherwiseLeavesTheOldFileWhole) {
     EXPECT_NE(result.problem.find("\"dir\""), std::string::npos) << result.problem;
     EXPECT_EQ(read_file(), STORED_D_LOGS);
   }
-  EXPECT_EQ(settings.stored(CONFIG_KEY1), "D:/logs");
+  EXPECT_EQ(settings.stored(FOLDER_KEY), "D:/logs");
 }
 
 TEST_F(SettingsFile, FolderOfBlanksIsSavedLikeAnyFolder) {
@@ -361,7 +331,7 @@ TEST_F(SettingsFile, FolderOfBlanksIsSavedLikeAnyFolder) {
   EXPECT_EQ(read_file(),
             "[SETTINGS]\ndir =    \nlobby_type = 0\nnan = 0\nsanma = 1\nrecent = 0\n\n");
   // Blanks around a value are dropped on reading: the next start finds an empty folder.
-  EXPECT_EQ(load().stored(CONFIG_KEY1), "");
+  EXPECT_EQ(load().stored(FOLDER_KEY), "");
 }
 
 TEST_F(SettingsFile, LinkedFileIsWrittenThroughTheLink) {

@@ -2,36 +2,17 @@
 
 #include <libdeflate.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
-#include <random>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
 
+#include "encoding/system_text.h"
+
 namespace test_support {
-
-TempDir::TempDir() {
-  static std::atomic<unsigned> counter{0};
-  std::random_device entropy;
-  path_ = std::filesystem::temp_directory_path() /
-          ("haineria-test-" + std::to_string(entropy()) + "-" + std::to_string(++counter));
-  std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  // Folders a test made unreadable must be opened again before they can go.
-  for (auto it = std::filesystem::recursive_directory_iterator(
-           path_, std::filesystem::directory_options::skip_permission_denied, ignored);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-    std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-  }
-  std::filesystem::remove_all(path_, ignored);
-}
 
 std::string gzip(std::string_view text) {
   const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
@@ -66,14 +47,31 @@ void set_environment(const char* name, const char* value) {
 std::vector<std::string> error_messages(const std::filesystem::path& log_file) {
   static const std::regex LINE(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3}:ERROR:(.*))");
   std::ifstream in(log_file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const std::string_view line_end = encoding::LINE_END;
   std::vector<std::string> messages;
-  std::string line;
-  while (std::getline(in, line)) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find(line_end, start);
+    if (end == std::string::npos) throw std::runtime_error("unended line: " + text.substr(start));
+    const std::string line = text.substr(start, end - start);
     std::smatch match;
     if (!std::regex_match(line, match, LINE)) throw std::runtime_error("malformed line: " + line);
     messages.push_back(match[1]);
+    start = end + line_end.size();
   }
   return messages;
+}
+
+std::string platform_lines(std::string_view text) {
+  std::string lines;
+  for (const char c : text) {
+    if (c == '\n') {
+      lines += encoding::LINE_END;
+    } else {
+      lines += c;
+    }
+  }
+  return lines;
 }
 
 }  // namespace test_support

@@ -6,23 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace test_support {
-
-// A fresh folder under the system's temporary folder, removed with everything
-// in it when the object goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::string text() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // One gzip member holding `text`.
 std::string gzip(std::string_view text);
@@ -33,7 +19,12 @@ void write_file(const std::filesystem::path& path, std::string_view bytes);
 // Sets an environment variable of this process; an empty value removes it.
 void set_environment(const char* name, const char* value);
 
-// The messages of an error log (what follows "<time>:ERROR:"), one per line.
+// The messages of an error log (what follows "<time>:ERROR:"), one per line;
+// every line must end with the platform's line end.
 std::vector<std::string> error_messages(const std::filesystem::path& log_file);
+
+// `text` with each "\n" as the platform's line end, as the program writes
+// its text files (the settings file, the error log).
+std::string platform_lines(std::string_view text);
 
 }  // namespace test_support

@@ -28,7 +28,9 @@ QAbstractButton* button_labelled(const QWidget& window, const char* label) {
 QWidget* newest_report_window() {
   QWidget* newest = nullptr;
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String("sub_win") && window->isVisible()) newest = window;
+    if (window->objectName() == QLatin1String("report_window") && window->isVisible()) {
+      newest = window;
+    }
   }
   return newest;
 }

@@ -18,7 +18,7 @@ constexpr int TABLE_PAD_Y = 10;
 
 QVBoxLayout* add_column_frame(QWidget& window, QHBoxLayout& columns, int number) {
   auto* frame = new QWidget(&window);
-  frame->setObjectName(QStringLiteral("frame%1").arg(number));
+  frame->setObjectName(QStringLiteral("column%1").arg(number));
   auto* tables = new QVBoxLayout(frame);
   tables->setContentsMargins(0, 0, 0, 0);
   tables->setSpacing(0);
@@ -30,16 +30,16 @@ QVBoxLayout* add_column_frame(QWidget& window, QHBoxLayout& columns, int number)
 
 QWidget* open_report_window(const report::Report& report) {
   // The window owns itself: it is deleted when the user or the main window closes it.
-  auto* sub_win = new QWidget;
-  sub_win->setObjectName(QStringLiteral("sub_win"));
-  sub_win->setAttribute(Qt::WA_DeleteOnClose);
+  auto* window = new QWidget;
+  window->setObjectName(QStringLiteral("report_window"));
+  window->setAttribute(Qt::WA_DeleteOnClose);
 
-  auto* columns = new QHBoxLayout(sub_win);
+  auto* columns = new QHBoxLayout(window);
   columns->setContentsMargins(0, 0, 0, 0);
   columns->setSpacing(0);
   std::array<QVBoxLayout*, COLUMN_COUNT> frames{};
   for (int number = 1; number <= COLUMN_COUNT; ++number) {
-    frames[number - 1] = add_column_frame(*sub_win, *columns, number);
+    frames[number - 1] = add_column_frame(*window, *columns, number);
   }
   columns->addStretch();  // columns keep to the left
 
@@ -53,8 +53,8 @@ QWidget* open_report_window(const report::Report& report) {
   }
   for (QVBoxLayout* frame : frames) frame->addStretch();  // tables keep to the top
 
-  sub_win->show();
-  return sub_win;
+  window->show();
+  return window;
 }
 
 }  // namespace report_qt

@@ -38,7 +38,7 @@ void set_column_widths(QTreeWidget& view, const std::vector<int>& widths) {
 }
 
 void add_rows(QTreeWidget& view, const std::vector<report::Row>& rows) {
-  const QColor band(QString::fromLatin1(report::TABLE_BGCOLOR));
+  const QColor band(QString::fromLatin1(report::BAND_COLOR));
   for (const report::Row& row : rows) {
     QStringList texts{QString::fromStdString(row.label)};
     texts.append(to_qt(row.values));
@@ -53,7 +53,7 @@ void add_rows(QTreeWidget& view, const std::vector<report::Row>& rows) {
 }  // namespace
 
 QFont table_font() {
-  QFont font(QString::fromLatin1(report::TABLE_FONT), report::TABLE_FSIZE);
+  QFont font(QString::fromLatin1(report::TABLE_FONT), report::TABLE_FONT_SIZE);
   font.setFamilies({QString::fromLatin1(report::TABLE_FONT),
                     QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("MS Gothic")});
   font.setStyleHint(QFont::TypeWriter);

@@ -9,7 +9,7 @@
 
 namespace report_qt {
 
-// TABLE_FONT at TABLE_FSIZE points, for rows and headings alike. Where it is
+// TABLE_FONT at TABLE_FONT_SIZE points, for rows and headings alike. Where it is
 // missing, a fixed-pitch font with Japanese glyphs stands in, so that values
 // still line up by their leading spaces.
 QFont table_font();
