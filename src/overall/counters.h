@@ -51,8 +51,8 @@ struct Counters {
   // ones in gains and the negative ones in losses, which also take each
   // riichi deposit as -1000; a deposit that comes back with the player's
   // own win moves from gains back to losses.
-  DealerPair gains{};
-  DealerPair losses{};
+  DealerPair gains{};   // positive score changes
+  DealerPair losses{};  // negative score changes and deposits
 
   // Riichi. A declaration counts at the riichi tag's first step; everything
   // else only in rounds where the riichi was accepted (the deposit paid).
@@ -61,47 +61,47 @@ struct Counters {
   DealerPair riichi_gains{};                 // as gains, in rounds after an accepted riichi
   DealerPair riichi_losses{};                // as losses, the deposit included
   DealerPair riichi_wins{};                  // the player's wins after an accepted riichi
-  DealerPair riichi_win_point_sum{};
-  DealerPair riichi_mangan_wins{};  // of them, worth a mangan or more
-  DealerPair riichi_win_turn_sum{};
-  DealerPair riichi_tsumo_wins{};          // self-drawn
-  DealerPair riichi_ron_wins{};            // off a discard
-  DealerPair riichi_ippatsu_tsumo_wins{};  // with ippatsu and self-drawn (menzen tsumo)
-  DealerPair riichi_ippatsu_ron_wins{};    // with ippatsu, off a discard
-  DealerPair riichi_ura_dora_tiles{};      // ura dora in the player's wins (counted in any win)
-  DealerPair riichi_deal_ins{};            // the player's deal-ins after an accepted riichi
-  DealerPair riichi_draws{};               // drawn rounds after an accepted riichi: every
-                                           // abortive draw, and exhaustive ones in tenpai
+  DealerPair riichi_win_point_sum{};         // the points of those wins
+  DealerPair riichi_mangan_wins{};           // those worth a mangan or more
+  DealerPair riichi_win_turn_sum{};          // the turn of each
+  DealerPair riichi_tsumo_wins{};            // those self-drawn
+  DealerPair riichi_ron_wins{};              // those off a discard
+  DealerPair riichi_ippatsu_tsumo_wins{};    // with ippatsu and self-drawn (menzen tsumo)
+  DealerPair riichi_ippatsu_ron_wins{};      // with ippatsu, off a discard
+  DealerPair riichi_ura_dora_tiles{};        // ura dora in the player's wins (counted in any win)
+  DealerPair riichi_deal_ins{};              // the player's deal-ins after an accepted riichi
+  DealerPair riichi_draws{};                 // drawn rounds after an accepted riichi: every
+                                             // abortive draw, and exhaustive ones in tenpai
 
   // The player's wins.
-  DealerPair win_point_sum{};
-  DealerPair mangan_wins{};  // worth a mangan or more: 7700 points, 11600 as dealer
-  DealerPair win_turn_sum{};
-  DealerPair one_suit_wins{};   // yaku lists with honitsu or chinitsu
-  DealerPair pinfu_wins{};      // yaku lists with pinfu
+  DealerPair win_point_sum{};   // the points of each
+  DealerPair mangan_wins{};     // those worth a mangan or more: 7700 points, 11600 as dealer
+  DealerPair win_turn_sum{};    // the turn of each
+  DealerPair one_suit_wins{};   // those whose yaku list has honitsu or chinitsu
+  DealerPair pinfu_wins{};      // those whose yaku list has pinfu
   DealerPair win_dora_tiles{};  // dora, ura dora and red fives, added
 
   // The player's deal-ins.
-  DealerPair deal_in_point_sum{};
-  DealerPair deal_ins_7700_up{};  // worth 7700 points or more, dealer or not
-  DealerPair deal_in_turn_sum{};
+  DealerPair deal_in_point_sum{};  // the points of each
+  DealerPair deal_ins_7700_up{};   // those worth 7700 points or more, dealer or not
+  DealerPair deal_in_turn_sum{};   // the turn of each
 
   // Exhaustive draws.
-  DealerPair tenpai_draws{};  // with the player's hand shown (tenpai)
-  DealerPair draw_gains{};    // the player's score changes at them, split by sign
-  DealerPair draw_losses{};
+  DealerPair tenpai_draws{};  // those with the player's hand shown (tenpai)
+  DealerPair draw_gains{};    // the player's positive score changes at them
+  DealerPair draw_losses{};   // and the negative ones
 
   // Calls: chi, pon and kans of another player's discard; added kans, kans
   // of one's own tiles and kita do not count.
   DealerPair called_rounds{};        // rounds in which the player called
   DealerPair first_call_turn_sum{};  // the turn of each round's first call
-  DealerPair call_gains{};           // as gains and losses, from the first call on
-  DealerPair call_losses{};
-  DealerPair call_wins{};  // the player's wins after a call
-  DealerPair call_win_point_sum{};
-  DealerPair call_mangan_wins{};
-  DealerPair call_win_turn_sum{};
-  DealerPair call_deal_ins{};  // the player's deal-ins after a call
+  DealerPair call_gains{};           // as gains, from the round's first call on
+  DealerPair call_losses{};          // as losses, from the round's first call on
+  DealerPair call_wins{};            // the player's wins after a call
+  DealerPair call_win_point_sum{};   // the points of those wins
+  DealerPair call_mangan_wins{};     // those worth a mangan or more
+  DealerPair call_win_turn_sum{};    // the turn of each
+  DealerPair call_deal_ins{};        // the player's deal-ins after a call
 
   // Adds another set of counters, a game's, to these. The fractional sums
   // take the other's value in one addition, so adding games one by one gives
