@@ -1,0 +1,194 @@
+// The distances (distances.h) of every way to hold one group of kinds within a hand of at
+// most 14 tiles: a number suit, whose runs count, or the honours, which have none. A hand's
+// distance is then the best sharing of its sets and pair among its four groups.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "replay/distances.h"
+
+namespace replay::detail {
+
+inline constexpr int MAX_HAND_TILES = 14;  // the most tiles one group can hold
+inline constexpr int MAX_COPIES = 4;       // the most copies of a kind a table way holds
+
+// Tiles of the kinds a, a + 1 and a + 2 that one set, or the pair, of a complete hand can hold
+// when a is the lowest kind it holds. A single tile may also be one that nothing uses.
+struct Shape {
+  std::array<std::uint8_t, 3> take;
+  bool pair_too;  // the pair can hold them as well as a set
+};
+inline constexpr Shape SHAPES[] = {
+    {{1, 0, 0}, true},  {{2, 0, 0}, true},  {{3, 0, 0}, false},  // a triplet, or the pair
+    {{1, 1, 0}, false}, {{1, 0, 1}, false}, {{1, 1, 1}, false},  // a run
+};
+
+constexpr int tiles_of(const Shape& shape) {
+  return shape.take[0] + shape.take[1] + shape.take[2];
+}
+constexpr bool is_run(const Shape& shape) {
+  return shape.take[1] + shape.take[2] > 0;
+}
+
+// `best` improved by the roles the tiles of `shape` can take on top of a group whose distances
+// without them are `rest`.
+constexpr Distances improved(const Distances& best, const Distances& rest, const Shape& shape) {
+  const int held = tiles_of(shape);
+  Distances better = best.least(rest.with_set(3 - held));
+  if (shape.pair_too) better = better.least(rest.with_pair(2 - held));
+  if (held == 1) better = better.least(rest);
+  return better;
+}
+
+// The ways to hold a group of `Kinds` kinds with up to four copies each and 14 tiles in all
+// (405,350 for a suit, 43,130 for the honours) are ranked densely, so that the table has no
+// holes, and by number of tiles first: the few ways of holding a handful of tiles, which most
+// hands do, share a small part of the table that stays in the cache.
+template <int Kinds, bool Runs>
+class GroupTable {
+ public:
+  // Copies held of each kind, and two kinds past the last that are never held: a shape or a
+  // rank term may look two kinds up without a bounds check.
+  using Held = std::array<std::uint8_t, Kinds + 2>;
+
+  GroupTable() {
+    // exactly[j][s]: the ways to hold j kinds with s tiles.
+    std::array<std::array<std::uint32_t, MAX_HAND_TILES + 1>, Kinds + 1> exactly{};
+    exactly[0][0] = 1;
+    for (int j = 1; j <= Kinds; ++j) {
+      for (int s = 0; s <= MAX_HAND_TILES; ++s) {
+        for (int v = 0; v <= std::min(MAX_COPIES, s); ++v) exactly[j][s] += exactly[j - 1][s - v];
+      }
+    }
+    for (int s = 0; s < MAX_HAND_TILES; ++s) first_[s + 1] = first_[s] + exactly[Kinds][s];
+    // Among the ways with as many tiles, a way ranks after those that agree on the kinds below
+    // j and hold fewer of j.
+    for (int j = 0; j < Kinds; ++j) {
+      for (int from_j = 0; from_j <= MAX_HAND_TILES; ++from_j) {
+        std::uint32_t before = 0;
+        for (int v = 0; v <= MAX_COPIES; ++v) {
+          offsets_[j][from_j][v] = before;
+          if (v <= from_j) before += exactly[Kinds - 1 - j][from_j - v];
+        }
+      }
+    }
+    entries_.resize(first_[MAX_HAND_TILES] + exactly[Kinds][MAX_HAND_TILES]);
+    entries_[0] = Distances::nothing_held();
+    // The lowest held kind's tile takes each role of SHAPES in turn; the rest of the group,
+    // which holds fewer tiles, comes earlier in this order and is in the table already. It
+    // also differs from the group only in the three kinds from the lowest one up, whose terms
+    // of the rank are the only ones to work out again.
+    Held held{};
+    int total = 0;
+    while (advance(held, total)) {
+      const int k = lowest(held);
+      const std::size_t at = index(held.data(), total);
+      const std::size_t others = at - first_[total] - near_terms(held, k, total);
+      Distances best = Distances::unreached();
+      for (const Shape& shape : SHAPES) {
+        if (!fits(held, k, shape)) continue;
+        const Held rest = without(held, k, shape);
+        const int rest_total = total - tiles_of(shape);
+        best = improved(
+            best, entries_[first_[rest_total] + others + near_terms(rest, k, rest_total)], shape);
+      }
+      entries_[at] = best;
+    }
+  }
+
+  // Any counts of the group's kinds. A kind held five times (a hand and a fifth copy of a
+  // held quad, when waits are looked for) or a group of more than 14 tiles is taken apart
+  // around that kind until the rest is in the table.
+  Distances distances(const std::uint8_t* counts) const {
+    int total = 0;
+    bool within = true;
+    for (int j = 0; j < Kinds; ++j) {
+      total += counts[j];
+      within &= counts[j] <= MAX_COPIES;
+    }
+    if (within && total <= MAX_HAND_TILES) [[likely]]
+      return entries_[index(counts, total)];
+    Held held{};
+    std::copy_n(counts, Kinds, held.begin());
+    const auto crowded =
+        std::find_if(held.begin(), held.end(), [](std::uint8_t n) { return n > MAX_COPIES; });
+    const int k = crowded != held.end() ? static_cast<int>(crowded - held.begin()) : lowest(held);
+    // Each role of a tile of k: in a shape whose lowest kind is k or one of the two below.
+    Distances best = Distances::unreached();
+    for (int low = std::max(0, k - 2); low <= k; ++low) {
+      for (const Shape& shape : SHAPES) {
+        if (shape.take[k - low] == 0 || !fits(held, low, shape)) continue;
+        best = improved(best, distances(without(held, low, shape).data()), shape);
+      }
+    }
+    return best;
+  }
+
+  std::size_t bytes() const { return sizeof(*this) + entries_.size() * sizeof(Distances); }
+
+ private:
+  static int lowest(const Held& held) {
+    return static_cast<int>(
+        std::find_if(held.begin(), held.end(), [](std::uint8_t n) { return n > 0; }) -
+        held.begin());
+  }
+
+  // `held` has the tiles of `shape` with its lowest kind at `low`.
+  static bool fits(const Held& held, int low, const Shape& shape) {
+    return (Runs || !is_run(shape)) && held[low] >= shape.take[0] &&
+           held[low + 1] >= shape.take[1] && held[low + 2] >= shape.take[2];
+  }
+
+  static Held without(Held held, int low, const Shape& shape) {
+    for (int d = 0; d < 3; ++d) held[low + d] -= shape.take[d];
+    return held;
+  }
+
+  // The next way to hold the group, the lowest kind counting fastest; false after the last.
+  static bool advance(Held& held, int& total) {
+    for (int j = 0; j < Kinds; ++j) {
+      if (held[j] < MAX_COPIES && total < MAX_HAND_TILES) {
+        ++held[j];
+        ++total;
+        return true;
+      }
+      total -= held[j];
+      held[j] = 0;
+    }
+    return false;
+  }
+
+  std::size_t index(const std::uint8_t* counts, int total) const {
+    std::size_t at = first_[total];
+    int from_j = total;
+    for (int j = 0; j < Kinds; ++j) {
+      at += offsets_[j][from_j][counts[j]];
+      from_j -= counts[j];
+    }
+    return at;
+  }
+
+  // The terms of kinds k to k + 2 in the rank of `held`, which holds no kind below k.
+  std::size_t near_terms(const Held& held, int k, int total) const {
+    const int from_1 = total - held[k];
+    return offsets_[k][total][held[k]] + offsets_[k + 1][from_1][held[k + 1]] +
+           offsets_[k + 2][from_1 - held[k + 1]][held[k + 2]];
+  }
+
+  // first_[s]: the ways to hold fewer than s tiles, which rank first.
+  std::array<std::uint32_t, MAX_HAND_TILES + 1> first_{};
+  // offsets_[j][s][v]: how many of the ways that agree on the kinds below j, and hold s tiles
+  // of kind j and above, hold fewer than v of kind j.
+  std::array<std::array<std::array<std::uint32_t, MAX_COPIES + 1>, MAX_HAND_TILES + 1>, Kinds + 2>
+      offsets_{};
+  std::vector<Distances> entries_;
+};
+
+using SuitTable = GroupTable<9, true>;
+using HonourTable = GroupTable<7, false>;
+
+}  // namespace replay::detail
