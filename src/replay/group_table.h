@@ -78,23 +78,35 @@ class GroupTable {
     }
     entries_.resize(first_[MAX_HAND_TILES] + exactly[Kinds][MAX_HAND_TILES]);
     entries_[0] = Distances::nothing_held();
-    // The lowest held kind's tile takes each role of SHAPES in turn; the rest of the group,
-    // which holds fewer tiles, comes earlier in this order and is in the table already. It
-    // also differs from the group only in the three kinds from the lowest one up, whose terms
-    // of the rank are the only ones to work out again.
+    // In rank order, the lowest held kind's tile takes each role of SHAPES in turn; the rest
+    // of the group, which holds fewer tiles, ranks earlier and is in the table already. It
+    // differs from the group only in the three kinds from the lowest one up, whose terms of the
+    // rank are the only ones to work out again.
     Held held{};
     int total = 0;
-    while (advance(held, total)) {
+    for (std::size_t at = 1; advance(held, total); ++at) {
+      if constexpr (Runs) {
+        // A suit read backwards, 9 as 1, is just as far from complete; when that way ranks
+        // earlier, its entry is in the table already.
+        Held backwards{};
+        std::reverse_copy(held.begin(), held.begin() + Kinds, backwards.begin());
+        if (backwards < held) {
+          entries_[at] = entries_[index(backwards.data(), total)];
+          continue;
+        }
+      }
       const int k = lowest(held);
-      const std::size_t at = index(held.data(), total);
-      const std::size_t others = at - first_[total] - near_terms(held, k, total);
+      const std::size_t others =
+          at - first_[total] - near_terms(k, total, held[k], held[k + 1], held[k + 2]);
       Distances best = Distances::unreached();
       for (const Shape& shape : SHAPES) {
         if (!fits(held, k, shape)) continue;
-        const Held rest = without(held, k, shape);
         const int rest_total = total - tiles_of(shape);
-        best = improved(
-            best, entries_[first_[rest_total] + others + near_terms(rest, k, rest_total)], shape);
+        const std::size_t rest =
+            first_[rest_total] + others +
+            near_terms(k, rest_total, held[k] - shape.take[0], held[k + 1] - shape.take[1],
+                       held[k + 2] - shape.take[2]);
+        best = improved(best, entries_[rest], shape);
       }
       entries_[at] = best;
     }
@@ -110,8 +122,9 @@ class GroupTable {
       total += counts[j];
       within &= counts[j] <= MAX_COPIES;
     }
-    if (within && total <= MAX_HAND_TILES) [[likely]]
+    if (within && total <= MAX_HAND_TILES) [[likely]] {
       return entries_[index(counts, total)];
+    }
     Held held{};
     std::copy_n(counts, Kinds, held.begin());
     const auto crowded =
@@ -131,10 +144,11 @@ class GroupTable {
   std::size_t bytes() const { return sizeof(*this) + entries_.size() * sizeof(Distances); }
 
  private:
+  // The lowest kind a group that holds a tile holds.
   static int lowest(const Held& held) {
-    return static_cast<int>(
-        std::find_if(held.begin(), held.end(), [](std::uint8_t n) { return n > 0; }) -
-        held.begin());
+    int k = 0;
+    while (held[k] == 0) ++k;
+    return k;
   }
 
   // `held` has the tiles of `shape` with its lowest kind at `low`.
@@ -148,18 +162,29 @@ class GroupTable {
     return held;
   }
 
-  // The next way to hold the group, the lowest kind counting fastest; false after the last.
+  // The next way to hold the group in rank order; false after the last.
   static bool advance(Held& held, int& total) {
-    for (int j = 0; j < Kinds; ++j) {
-      if (held[j] < MAX_COPIES && total < MAX_HAND_TILES) {
+    int above = held[Kinds - 1];
+    for (int j = Kinds - 2; j >= 0; --j) {
+      if (held[j] < MAX_COPIES && above > 0) {
         ++held[j];
-        ++total;
+        fill_from_top(held, j + 1, above - 1);
         return true;
       }
-      total -= held[j];
-      held[j] = 0;
+      above += held[j];
     }
-    return false;
+    if (total == MAX_HAND_TILES) return false;
+    fill_from_top(held, 0, ++total);
+    return true;
+  }
+
+  // `tiles` tiles spread over the kinds from `first` up so that they rank first among such
+  // ways: as many as can be in the highest kinds.
+  static void fill_from_top(Held& held, int first, int tiles) {
+    for (int j = Kinds - 1; j >= first; --j) {
+      held[j] = static_cast<std::uint8_t>(std::min(MAX_COPIES, tiles));
+      tiles -= held[j];
+    }
   }
 
   std::size_t index(const std::uint8_t* counts, int total) const {
@@ -172,11 +197,11 @@ class GroupTable {
     return at;
   }
 
-  // The terms of kinds k to k + 2 in the rank of `held`, which holds no kind below k.
-  std::size_t near_terms(const Held& held, int k, int total) const {
-    const int from_1 = total - held[k];
-    return offsets_[k][total][held[k]] + offsets_[k + 1][from_1][held[k + 1]] +
-           offsets_[k + 2][from_1 - held[k + 1]][held[k + 2]];
+  // The terms of kinds k to k + 2 in the rank of a way that holds no kind below k, `total`
+  // tiles in all and n0, n1 and n2 of those three kinds.
+  std::size_t near_terms(int k, int total, int n0, int n1, int n2) const {
+    return offsets_[k][total][n0] + offsets_[k + 1][total - n0][n1] +
+           offsets_[k + 2][total - n0 - n1][n2];
   }
 
   // first_[s]: the ways to hold fewer than s tiles, which rank first.
