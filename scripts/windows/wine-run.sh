@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a prefix of its own, quietly: the
+# emulator of the Windows build (CMake runs the tests through it). The prefix
+# is made on first use. The Windows code page follows the locale, so
+# HAINERIA_WINE_LOCALE=ja_JP.UTF-8 gives code page 932.
+#
+#   scripts/windows/wine-run.sh PROGRAM.exe [ARGUMENTS...]
+set -euo pipefail
+
+export WINEPREFIX=${WINEPREFIX:-${TMPDIR:-/tmp}/haineria-wine-$(id -u)}
+export WINEDEBUG=${WINEDEBUG:--all}
+# No desktop integration, no Mono or Gecko installers: none is used.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe,mscoree,mshtml=}
+export DISPLAY=
+if [[ -n ${HAINERIA_WINE_LOCALE:-} ]]; then
+  # A locale that the system lacks is compiled once beside the prefix, from
+  # the locales package's sources: nothing of the system changes.
+  if LC_ALL=$HAINERIA_WINE_LOCALE locale 2>&1 >/dev/null | grep -q .; then
+    export LOCPATH=$WINEPREFIX.locales
+    if [[ ! -d $LOCPATH/$HAINERIA_WINE_LOCALE ]]; then
+      name=${HAINERIA_WINE_LOCALE%%.*}
+      charset=${HAINERIA_WINE_LOCALE#*.}
+      mkdir -p "$LOCPATH"
+      localedef -i "$name" -f "$charset" "$LOCPATH/$HAINERIA_WINE_LOCALE" 2>/dev/null ||
+        [[ -d $LOCPATH/$HAINERIA_WINE_LOCALE ]]
+    fi
+  fi
+  export LC_ALL=$HAINERIA_WINE_LOCALE
+fi
+
+# Debian's wine64 package keeps its programs out of PATH.
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  # Several tests may start at once: one of them makes the prefix.
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+  if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    "$wine" wineboot --init >/dev/null 2>&1
+    "$wineserver" -w
+  fi
+  flock -u 9
+  exec 9>&-
+fi
+# A server that outlives each program by a minute: starting one for every
+# test would take seconds each. When this starts it, Wine's own services are
+# started here too, away from the program's output: they live as long as the
+# server, and whoever reads that output (ctest) would wait for them.
+if "$wineserver" -p60 </dev/null >/dev/null 2>&1; then
+  "$wine" wineboot </dev/null >/dev/null 2>&1
+fi
+exec "$wine" "$@"
