@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamelog/byte_search.h"
+#include "gamelog/per_thread.h"
 
 namespace gamelog {
 namespace {
@@ -136,7 +137,7 @@ struct ThreadPattern {
 };
 
 const ThreadPattern& for_this_thread(const RE2& shared) {
-  thread_local std::vector<ThreadPattern> patterns;
+  std::vector<ThreadPattern>& patterns = per_thread<std::vector<ThreadPattern>>();
   for (const ThreadPattern& pattern : patterns) {
     if (pattern.shared == &shared) return pattern;
   }
