@@ -1,7 +1,10 @@
 // haineria-cli: the statistics of the main window's start button, printed.
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/run.h"
+#include "encoding/system_text.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -14,5 +17,8 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
   std::ios::sync_with_stdio(false);
-  return cli::run(argc - 1, argv + 1, std::cout, std::cerr);
+  const std::vector<std::string> arguments = encoding::command_line_arguments(argc, argv);
+  std::vector<const char*> texts;
+  for (const std::string& argument : arguments) texts.push_back(argument.c_str());
+  return cli::run(static_cast<int>(texts.size()) - 1, texts.data() + 1, std::cout, std::cerr);
 }

@@ -4,8 +4,14 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <memory>
 #else
 #include <cstdlib>
 #endif
@@ -76,6 +82,19 @@ std::optional<std::string> environment_variable(std::string_view name) {
   return to_utf8(value);
 }
 
+std::vector<std::string> command_line_arguments(int argc, const char* const* argv) {
+  int count = 0;
+  const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(
+      CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
+  std::vector<std::string> arguments;
+  if (wide && count == argc) {
+    for (int i = 0; i < count; ++i) arguments.push_back(to_utf8(wide.get()[i]));
+  } else {
+    arguments.assign(argv, argv + argc);
+  }
+  return arguments;
+}
+
 #else
 
 std::string decode_system_text(std::string_view bytes) {
@@ -93,6 +112,10 @@ std::optional<std::string> environment_variable(std::string_view name) {
   const char* const value = std::getenv(std::string(name).c_str());
   if (value == nullptr) return std::nullopt;
   return std::string(value);
+}
+
+std::vector<std::string> command_line_arguments(int argc, const char* const* argv) {
+  return std::vector<std::string>(argv, argv + argc);
 }
 
 #endif

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace encoding {
 
@@ -26,5 +27,11 @@ std::optional<std::string> encode_system_text(std::string_view text);
 
 // The value of an environment variable as UTF-8, or nothing when it is not set.
 std::optional<std::string> environment_variable(std::string_view name);
+
+// The program's command-line arguments as UTF-8, from main's own. On Windows
+// those are in the ANSI code page, which cannot hold every file name (a
+// Japanese folder on a Western system): they are read again from the wide
+// command line there.
+std::vector<std::string> command_line_arguments(int argc, const char* const* argv);
 
 }  // namespace encoding
