@@ -43,13 +43,15 @@ TEST(CliRun, ReportsOverAFolderAndLogsWhatItSkips) {
             std::string::npos);
   EXPECT_NE(json.out.find(R"({"label": "和了率", "values": ["   1.000"], "banded": false})"),
             std::string::npos);
-  EXPECT_EQ(test_support::error_messages(log),
-            std::vector<std::string>{"E1-1 in [" + folder + "/2.mjlog]"});
+  EXPECT_EQ(
+      test_support::error_messages(log),
+      std::vector<std::string>{"E1-1 in [" + test_support::walk_path(folder, "2.mjlog") + "]"});
 
   const Outcome hands = run({"--method", "hands", "--error-log", log, folder});
   EXPECT_EQ(hands.status, 0);
   EXPECT_NE(hands.out.find("[総合]"), std::string::npos);
-  EXPECT_EQ(test_support::error_messages(log).back(), "E3-1 in [" + folder + "/2.mjlog]");
+  EXPECT_EQ(test_support::error_messages(log).back(),
+            "E3-1 in [" + test_support::walk_path(folder, "2.mjlog") + "]");
 }
 
 TEST(CliRun, AFolderThatDoesNotExistGivesAReportOfNoGames) {

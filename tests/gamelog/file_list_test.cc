@@ -31,19 +31,21 @@ TEST(FileList, FindsLogFilesAtAnyDepth) {
 
   const std::string base = dir.text();
   const std::vector<std::string> files = gamelog::list_game_logs(base);
-  EXPECT_EQ(sorted(files),
-            sorted({base + "/B.MJLOG", base + "/a.mjlog", base + "/c.MjLog", base + "/sub/d.mjlog",
-                    base + "/sub/deep/e.mjlog", base + "/other/f.mjlog"}));
+  const auto in = [&](std::string_view relative) {
+    return test_support::walk_path(base, relative);
+  };
+  EXPECT_EQ(sorted(files), sorted({in("B.MJLOG"), in("a.mjlog"), in("c.MjLog"), in("sub/d.mjlog"),
+                                   in("sub/deep/e.mjlog"), in("other/f.mjlog")}));
 
   // A folder's own files come before those of its subfolders, depth first.
-  const auto position = [&](const std::string& suffix) {
-    return std::find(files.begin(), files.end(), base + suffix) - files.begin();
+  const auto position = [&](std::string_view relative) {
+    return std::find(files.begin(), files.end(), in(relative)) - files.begin();
   };
-  for (const char* own : {"/a.mjlog", "/B.MJLOG", "/c.MjLog"}) {
-    EXPECT_LT(position(own), position("/sub/d.mjlog"));
-    EXPECT_LT(position(own), position("/other/f.mjlog"));
+  for (const char* own : {"a.mjlog", "B.MJLOG", "c.MjLog"}) {
+    EXPECT_LT(position(own), position("sub/d.mjlog"));
+    EXPECT_LT(position(own), position("other/f.mjlog"));
   }
-  EXPECT_EQ(position("/sub/deep/e.mjlog"), position("/sub/d.mjlog") + 1);
+  EXPECT_EQ(position("sub/deep/e.mjlog"), position("sub/d.mjlog") + 1);
 
   // Trailing separators of the folder text are not repeated in the paths.
   EXPECT_EQ(sorted(gamelog::list_game_logs(base + "//")), sorted(files));
@@ -65,7 +67,7 @@ TEST(FileList, MissingOrUnusableFoldersGiveNothing) {
   const bool can_still_list = !list_error;  // permissions do not bind the superuser
   const std::vector<std::string> files = gamelog::list_game_logs(dir.text());
   if (!can_still_list) {
-    EXPECT_EQ(files, std::vector<std::string>{dir.text() + "/open.mjlog"});
+    EXPECT_EQ(files, std::vector<std::string>{test_support::walk_path(dir.text(), "open.mjlog")});
   }
   fs::permissions(dir.path() / "closed", fs::perms::owner_all);
 }

@@ -60,7 +60,9 @@ class WalkTest : public ::testing::Test {
   void add(const std::string& name, const std::string& bytes) {
     write_file(dir.path() / "logs" / name, bytes);
   }
-  std::string game(const std::string& name) const { return folder() + "/" + name; }
+  std::string game(const std::string& name) const {
+    return test_support::walk_path(folder(), name);
+  }
 
   test_support::TempDir dir;
   std::vector<std::string> errors;

@@ -328,8 +328,9 @@ TEST_F(SettingsFile, FolderOfBlanksIsSavedLikeAnyFolder) {
   WindowValues values = start_values(settings);
   values.folder = "   ";
   EXPECT_EQ(settings.save(values).outcome, SaveOutcome::written);
-  EXPECT_EQ(read_file(),
-            "[SETTINGS]\ndir =    \nlobby_type = 0\nnan = 0\nsanma = 1\nrecent = 0\n\n");
+  EXPECT_EQ(
+      read_file(),
+      platform_lines("[SETTINGS]\ndir =    \nlobby_type = 0\nnan = 0\nsanma = 1\nrecent = 0\n\n"));
   // Blanks around a value are dropped on reading: the next start finds an empty folder.
   EXPECT_EQ(load().stored(FOLDER_KEY), "");
 }

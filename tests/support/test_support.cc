@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "encoding/system_text.h"
+#include "gamelog/path_text.h"
 
 namespace test_support {
 
@@ -32,9 +33,21 @@ void write_file(const std::filesystem::path& path, std::string_view bytes) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+std::string walk_path(std::string_view folder, std::string_view relative) {
+  std::string path(folder);
+  path += gamelog::PATH_SEPARATOR;
+  for (const char c : relative) path += c == '/' ? gamelog::PATH_SEPARATOR : c;
+  return path;
+}
+
 void set_environment(const char* name, const char* value) {
 #ifdef _WIN32
-  _putenv_s(name, value);
+  // Through the wide interface: the value is UTF-8, whatever the code page.
+  const auto wide = [](const char* text) {
+    const std::string_view utf8(text);
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
+  };
+  _wputenv_s(wide(name).c_str(), wide(value).c_str());
 #else
   if (*value == '\0') {
     unsetenv(name);

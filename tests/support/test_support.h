@@ -16,6 +16,10 @@ std::string gzip(std::string_view text);
 // Writes `bytes` to `path`, creating the folders on the way.
 void write_file(const std::filesystem::path& path, std::string_view bytes);
 
+// The path text that the walk makes of the file `relative` (its parts joined
+// by "/") under the folder text `folder`: joined by the system's separator.
+std::string walk_path(std::string_view folder, std::string_view relative);
+
 // Sets an environment variable of this process; an empty value removes it.
 void set_environment(const char* name, const char* value);
 
