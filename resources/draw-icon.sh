@@ -3,15 +3,16 @@
 # right, with a rising three-bar chart on its face in the tiles' red, blue and
 # green. Each size is drawn on its own pixel grid (not scaled down from the
 # largest), with bars and gaps of whole pixels, so that small sizes stay sharp.
-# Needs ImageMagick.
+# Each size is also kept as a PNG in hicolor/ beside the icon, for the Linux
+# desktop's icon theme. Needs ImageMagick.
 #
 #   resources/draw-icon.sh [OUTPUT]    (default: icon.ico next to this script)
 set -euo pipefail
 
 output=${1:-"$(dirname "$0")/icon.ico"}
 sizes=(16 24 32 48 64 256)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+work=$(dirname "$output")/hicolor
+mkdir -p "$work"
 
 # The design is laid out on a 256-unit square: u N gives N units in whole
 # pixels of the size being drawn.
@@ -52,4 +53,4 @@ for size in "${sizes[@]}"; do
   pictures+=("$work/$size.png")
 done
 convert "${pictures[@]}" "$output"
-echo "wrote $output (${sizes[*]} px)"
+echo "wrote $output and $work/SIZE.png (${sizes[*]} px)"

@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev         # fuzz targets and the sanitizer build
   xvfb xauth                       # windows without a display (tests, screenshots)
   fonts-noto-cjk                   # Japanese glyphs for the UI
+  dpkg-dev appstream desktop-file-utils man-db  # the Linux package and its checks
 )
 
 missing=()

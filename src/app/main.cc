@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&toolkit_texts);
   }
-  const QIcon icon =
-      app::load_window_icon({QString::fromUtf8(HAINERIA_RESOURCE_DIR), QDir::currentPath()});
+  const QIcon icon = app::load_window_icon(
+      {QDir(QApplication::applicationDirPath()).filePath(QString::fromUtf8(HAINERIA_RESOURCE_DIR)),
+       QDir::currentPath()});
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
   app::MainWindow window(settings,
