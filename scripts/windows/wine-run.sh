@@ -25,24 +25,20 @@ if [[ -n ${HAINERIA_WINE_LOCALE:-} ]]; then
         [[ -d $LOCPATH/$HAINERIA_WINE_LOCALE ]]
     fi
   fi
-  export LC_ALL=$HAINERIA_WINE_LOCALE
 fi
 
 # Debian's wine64 package keeps its programs out of PATH.
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
+# Several programs may start at once (ctest -j): one at a time makes the
+# prefix and starts the server.
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec 9>"$WINEPREFIX.lock"
+flock 9
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
-  # Several tests may start at once: one of them makes the prefix.
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  exec 9>"$WINEPREFIX.lock"
-  flock 9
-  if [[ ! -f $WINEPREFIX/system.reg ]]; then
-    "$wine" wineboot --init >/dev/null 2>&1
-    "$wineserver" -w
-  fi
-  flock -u 9
-  exec 9>&-
+  "$wine" wineboot --init >/dev/null 2>&1
+  "$wineserver" -w
 fi
 # A server that outlives each program by a minute: starting one for every
 # test would take seconds each. When this starts it, Wine's own services are
@@ -51,4 +47,7 @@ fi
 if "$wineserver" -p60 </dev/null >/dev/null 2>&1; then
   "$wine" wineboot </dev/null >/dev/null 2>&1
 fi
-exec "$wine" "$@"
+flock -u 9
+exec 9>&-
+# Only Wine gets the locale: this shell may not know it.
+exec env ${HAINERIA_WINE_LOCALE:+LC_ALL=$HAINERIA_WINE_LOCALE} "$wine" "$@"
