@@ -79,7 +79,7 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 // save fails and leaves no file (never a file that reads back otherwise).
 TEST(SystemEncoding, SettingsFileKeepsAJapaneseFolder) {
   test_support::TempDir dir;
-  const fs::path file = dir.path() / settings::CONFIG_FILE;
+  const fs::path file = dir.path() / settings::SETTINGS_FILE;
   settings::WindowValues values;
   values.folder = joined({"C:\\Users\\", MAHJONG, "/Documents/", LOG});
   const settings::SaveResult result = settings::Settings::load(file).save(values);
@@ -106,7 +106,7 @@ TEST(SystemEncoding, SettingsFileReadsWithEitherLineEnd) {
   const std::string folder_text = bytes ? std::string(LOG) : "logs";
   for (const std::string_view eol : {"\n", "\r\n"}) {
     test_support::TempDir dir;
-    const fs::path file = dir.path() / settings::CONFIG_FILE;
+    const fs::path file = dir.path() / settings::SETTINGS_FILE;
     test_support::write_file(file, joined({"[SETTINGS]", eol, "dir = D:\\", folder_bytes, eol,
                                            "nan = 2", eol, "recent = 30", eol}));
     const settings::Settings loaded = settings::Settings::load(file);
