@@ -6,19 +6,20 @@
 
 #include "loggen/random.h"
 #include "loggen/tiles.h"
+#include "replay/shanten.h"
 
 namespace loggen {
 namespace {
 
 // Codes of the yaku list.
-constexpr int MENZEN_TSUMO = 0, RIICHI = 1, IPPATSU = 2, RINSHAN = 4, HAITEI = 5, HOUTEI = 6;
+constexpr int MENZEN_TSUMO = 0, RIICHI = 1, IPPATSU = 2, CHANKAN = 3, RINSHAN = 4, HAITEI = 5;
+constexpr int HOUTEI = 6;
 constexpr int PINFU = 7, TANYAO = 8, IIPEIKOU = 9, SEAT_WIND = 10, ROUND_WIND = 14, HAKU = 18;
 constexpr int DOUBLE_RIICHI = 21, CHIITOITSU = 22, CHANTA = 23, ITTSU = 24, SANSHOKU = 25;
 constexpr int TOITOI = 28, SANANKOU = 29, SHOUSANGEN = 30, RYANPEIKOU = 32, JUNCHAN = 33;
 constexpr int HONITSU = 34, CHINITSU = 35, DORA = 52, URA_DORA = 53, AKA_DORA = 54;
 constexpr int BLESSING_OF_HEAVEN = 37, BLESSING_OF_EARTH = 38;  // dealer, other seat
-// Stands in a shape for one or two value-tile yaku chosen for the seat.
-constexpr int VALUE_TILE = -1;
+constexpr int BIG_DRAGONS = 39, THIRTEEN_ORPHANS = 47;
 
 constexpr int MAX_FU = 110;
 
@@ -35,7 +36,7 @@ constexpr std::array<int, 39> LIST_ORDER = {DOUBLE_RIICHI,
                                             IIPEIKOU,
                                             TANYAO,
                                             CHIITOITSU,
-                                            23,
+                                            CHANTA,
                                             24,
                                             25,
                                             26,
@@ -84,44 +85,25 @@ constexpr std::array<YakuHan, 17> HAN = {{{PINFU, 1, 0},
                                           {HONITSU, 3, 2},
                                           {CHINITSU, 6, 5}}};
 
-struct Shape {
+// Yaku that need the hand's sets, added at random where the tiles allow them; an empty
+// entry adds none, which only a hand that has a yaku already may take.
+struct Extra {
   int weight;
-  std::array<int, 3> codes;  // 0-terminated; VALUE_TILE for value tiles
+  std::array<int, 2> codes;  // 0-terminated
 };
-// An empty shape leaves the win to riichi, tsumo or luck alone.
-constexpr std::array<Shape, 20> CLOSED_SHAPES = {{{400, {0}},
-                                                  {200, {PINFU}},
-                                                  {80, {PINFU, TANYAO}},
-                                                  {20, {PINFU, IIPEIKOU}},
-                                                  {8, {PINFU, TANYAO, IIPEIKOU}},
-                                                  {150, {TANYAO}},
-                                                  {15, {TANYAO, IIPEIKOU}},
-                                                  {70, {CHIITOITSU}},
-                                                  {15, {CHIITOITSU, TANYAO}},
-                                                  {6, {CHIITOITSU, HONITSU}},
-                                                  {130, {VALUE_TILE}},
-                                                  {20, {VALUE_TILE, HONITSU}},
-                                                  {20, {HONITSU}},
-                                                  {6, {CHINITSU}},
-                                                  {25, {ITTSU}},
-                                                  {25, {SANSHOKU}},
-                                                  {6, {PINFU, SANSHOKU}},
-                                                  {8, {CHANTA}},
-                                                  {5, {JUNCHAN}},
-                                                  {12, {SANANKOU}}}};
-constexpr std::array<Shape, 13> OPEN_SHAPES = {{{450, {VALUE_TILE}},
-                                                {220, {TANYAO}},
-                                                {50, {VALUE_TILE, HONITSU}},
-                                                {45, {HONITSU}},
-                                                {30, {TOITOI}},
-                                                {15, {TOITOI, VALUE_TILE}},
-                                                {30, {ITTSU}},
-                                                {30, {SANSHOKU}},
-                                                {20, {CHANTA}},
-                                                {8, {VALUE_TILE, CHANTA}},
-                                                {8, {CHINITSU}},
-                                                {6, {SHOUSANGEN}},
-                                                {3, {TOITOI, HONITSU}}}};
+// The tiles allow the rarer ones seldom, so they weigh more when they do.
+constexpr std::array<Extra, 10> CLOSED_EXTRAS = {{{500, {0}},
+                                                  {250, {PINFU}},
+                                                  {120, {IIPEIKOU}},
+                                                  {60, {PINFU, IIPEIKOU}},
+                                                  {400, {ITTSU}},
+                                                  {400, {SANSHOKU}},
+                                                  {40, {PINFU, SANSHOKU}},
+                                                  {40, {CHANTA}},
+                                                  {20, {JUNCHAN}},
+                                                  {100, {SANANKOU}}}};
+constexpr std::array<Extra, 4> OPEN_EXTRAS = {
+    {{700, {0}}, {400, {ITTSU}}, {400, {SANSHOKU}}, {30, {CHANTA}}}};
 
 struct FuWeight {
   int fu, weight;
@@ -160,6 +142,96 @@ constexpr std::array<YakumanChoice, 7> DOUBLE_YAKUMAN = {{{4, {39, 42}, false, f
 
 using YakuList = std::vector<std::pair<int, int>>;
 
+// What the winning hand's tiles show without taking it apart into sets.
+struct Facts {
+  bool seven_pairs = false;       // complete as seven pairs only
+  bool thirteen_orphans = false;  // complete as thirteen orphans
+  bool all_simples = true;
+  bool honours = false;
+  bool one_suit = false;  // all number tiles in one suit
+  bool all_triplets = false;
+  std::vector<int> value_yaku;  // the codes of its valued honour sets
+  int dragon_sets = 0;
+  bool dragon_pair = false;
+  bool ittsu_tiles = false;       // some suit holds 1 to 9
+  bool sanshoku_tiles = false;    // some run is held in all three suits
+  bool double_run_tiles = false;  // some run held twice, concealed
+  int concealed_triplets = 0;
+};
+
+Facts facts_of(const WinSituation& situation) {
+  Facts facts;
+  KindCounts all = situation.concealed;
+  for (std::size_t kind = 0; kind < all.size(); ++kind) all[kind] += situation.called[kind];
+  if (situation.calls == 0) {
+    const bool regular = replay::regular_shanten(situation.concealed, 0) == -1;
+    facts.seven_pairs = !regular && replay::seven_pairs_shanten(situation.concealed) == -1;
+    facts.thirteen_orphans = !regular && !facts.seven_pairs;
+  }
+  std::array<bool, 3> suits{};
+  int pairs = 0;
+  bool odd_counts = false;
+  for (int kind = 0; kind < KIND_COUNT; ++kind) {
+    const int held = all[static_cast<std::size_t>(kind)];
+    const int concealed = situation.concealed[static_cast<std::size_t>(kind)];
+    if (held == 0) continue;
+    if (is_terminal_or_honor(kind)) facts.all_simples = false;
+    if (is_honor(kind)) {
+      facts.honours = true;
+    } else {
+      suits[static_cast<std::size_t>(kind / 9)] = true;
+    }
+    pairs += concealed == 2;
+    odd_counts = odd_counts || concealed == 1 || concealed == 4;
+    facts.concealed_triplets += concealed >= 3;
+    if (kind >= FIRST_DRAGON) {
+      facts.dragon_sets += held >= 3;
+      facts.dragon_pair = facts.dragon_pair || held == 2;
+    }
+  }
+  facts.one_suit = std::count(suits.begin(), suits.end(), true) == 1;
+  facts.all_triplets = !situation.has_chi && !facts.seven_pairs && !facts.thirteen_orphans &&
+                       pairs == 1 && !odd_counts;
+  const auto add_value = [&](int kind, int code) {
+    if (all[static_cast<std::size_t>(kind)] >= 3) facts.value_yaku.push_back(code);
+  };
+  for (int dragon = FIRST_DRAGON; dragon < KIND_COUNT; ++dragon) {
+    add_value(dragon, HAKU + dragon - FIRST_DRAGON);
+  }
+  add_value(situation.seat_wind, SEAT_WIND + situation.seat_wind - EAST);
+  add_value(situation.round_wind, ROUND_WIND + situation.round_wind - EAST);
+  for (int suit = 0; suit < 3; ++suit) {
+    bool straight = true;
+    for (int number = 0; number < 9; ++number) {
+      straight = straight && all[static_cast<std::size_t>(suit * 9 + number)] > 0;
+    }
+    facts.ittsu_tiles = facts.ittsu_tiles || straight;
+  }
+  for (int number = 0; number < 7; ++number) {
+    bool everywhere = true, twice = false;
+    for (int suit = 0; suit < 3; ++suit) {
+      bool run = true, double_run = true;
+      for (int step = 0; step < 3; ++step) {
+        const auto at = static_cast<std::size_t>(suit * 9 + number + step);
+        run = run && all[at] > 0;
+        double_run = double_run && situation.concealed[at] >= 2;
+      }
+      everywhere = everywhere && run;
+      twice = twice || double_run;
+    }
+    facts.sanshoku_tiles = facts.sanshoku_tiles || everywhere;
+    facts.double_run_tiles = facts.double_run_tiles || twice;
+  }
+  return facts;
+}
+
+// The yakuman that the tiles themselves make, 0 if none.
+int natural_yakuman(const Facts& facts) {
+  if (facts.thirteen_orphans) return THIRTEEN_ORPHANS;
+  if (facts.dragon_sets == 3) return BIG_DRAGONS;
+  return 0;
+}
+
 int list_rank(int code) {
   const auto found = std::find(LIST_ORDER.begin(), LIST_ORDER.end(), code);
   return found == LIST_ORDER.end() ? 100 + code : static_cast<int>(found - LIST_ORDER.begin());
@@ -184,40 +256,6 @@ int pick_weighted(const std::array<FuWeight, N>& table, Rng& rng) {
   return table[static_cast<std::size_t>(rng.weighted(weights))].fu;
 }
 
-// One or two value-tile yaku; a seat wind that is also the round wind counts twice.
-void add_value_tiles(const WinSituation& situation, YakuList& yaku, Rng& rng) {
-  const int seat_code = SEAT_WIND + situation.seat_wind - EAST;
-  const int round_code = ROUND_WIND + situation.round_wind - EAST;
-  const bool double_wind = situation.seat_wind == situation.round_wind;
-  switch (rng.weighted({9, 2, 2})) {
-    case 0:
-      yaku.emplace_back(HAKU + rng.below(3), 1);
-      if (rng.chance(0.12)) yaku.emplace_back(seat_code, 1);
-      break;
-    case 1:
-      yaku.emplace_back(seat_code, 1);
-      if (double_wind) yaku.emplace_back(round_code, 1);
-      break;
-    default:
-      yaku.emplace_back(round_code, 1);
-      if (double_wind) yaku.emplace_back(seat_code, 1);
-      break;
-  }
-}
-
-template <std::size_t N>
-const Shape& pick_shape(const std::array<Shape, N>& shapes, bool allow_empty, bool allow_tanyao,
-                        Rng& rng) {
-  std::array<int, N> weights{};
-  for (std::size_t i = 0; i < N; ++i) {
-    const auto& codes = shapes[i].codes;
-    const bool empty = codes[0] == 0;
-    const bool tanyao = std::find(codes.begin(), codes.end(), TANYAO) != codes.end();
-    weights[i] = (empty && !allow_empty) || (tanyao && !allow_tanyao) ? 0 : shapes[i].weight;
-  }
-  return shapes[static_cast<std::size_t>(rng.weighted(weights))];
-}
-
 // The yaku that the situation itself brings: riichi, ippatsu, menzen tsumo and the like.
 YakuList situation_yaku(const WinSituation& situation) {
   YakuList yaku;
@@ -227,28 +265,62 @@ YakuList situation_yaku(const WinSituation& situation) {
   }
   if (situation.ippatsu) yaku.emplace_back(IPPATSU, 1);
   if (situation.tsumo && situation.closed) yaku.emplace_back(MENZEN_TSUMO, 1);
+  if (situation.robbed_kan) yaku.emplace_back(CHANKAN, 1);
   if (situation.rinshan) yaku.emplace_back(RINSHAN, 1);
   if (situation.last_tile) yaku.emplace_back(situation.tsumo ? HAITEI : HOUTEI, 1);
   return yaku;
 }
 
-void add_shape(const WinSituation& situation, YakuList& yaku, Rng& rng) {
-  const bool allow_empty = !yaku.empty();
-  const Shape& shape = situation.closed
-                           ? pick_shape(CLOSED_SHAPES, allow_empty, true, rng)
-                           : pick_shape(OPEN_SHAPES, allow_empty, situation.open_tanyao, rng);
-  for (const int code : shape.codes) {
-    if (code == VALUE_TILE) {
-      add_value_tiles(situation, yaku, rng);
-    } else if (code == SHOUSANGEN) {
-      yaku.emplace_back(SHOUSANGEN, 2);
-      const int missing = HAKU + rng.below(3);
-      for (int dragon = HAKU; dragon < HAKU + 3; ++dragon) {
-        if (dragon != missing) yaku.emplace_back(dragon, 1);
-      }
-    } else if (code != 0) {
-      yaku.emplace_back(code, han_of(code, situation.closed));
-    }
+// The yaku that the tiles show.
+YakuList tile_yaku(const WinSituation& situation, const Facts& facts) {
+  YakuList yaku;
+  const auto add = [&](int code) { yaku.emplace_back(code, han_of(code, situation.closed)); };
+  if (facts.seven_pairs) add(CHIITOITSU);
+  if (facts.all_simples && (situation.closed || situation.open_tanyao)) add(TANYAO);
+  if (facts.one_suit) add(facts.honours ? HONITSU : CHINITSU);
+  if (facts.all_triplets) add(TOITOI);
+  if (facts.dragon_sets == 2 && facts.dragon_pair) add(SHOUSANGEN);
+  for (const int code : facts.value_yaku) add(code);
+  return yaku;
+}
+
+bool allows(const WinSituation& situation, const Facts& facts, int code) {
+  const bool sets = !facts.seven_pairs;
+  switch (code) {
+    case PINFU:
+      return situation.closed && sets && facts.value_yaku.empty() && !facts.all_triplets;
+    case IIPEIKOU:
+      return situation.closed && sets && facts.double_run_tiles;
+    case ITTSU:
+      return sets && facts.ittsu_tiles;
+    case SANSHOKU:
+      return sets && facts.sanshoku_tiles;
+    case CHANTA:
+      return sets && facts.honours && !facts.all_simples;
+    case JUNCHAN:
+      return sets && !facts.honours && !facts.all_simples;
+    case SANANKOU:
+      return sets && facts.concealed_triplets >= 3;
+    default:
+      return true;
+  }
+}
+
+template <std::size_t N>
+void add_extra(const std::array<Extra, N>& extras, const WinSituation& situation,
+               const Facts& facts, YakuList& yaku, Rng& rng) {
+  std::array<int, N> weights{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto& codes = extras[i].codes;
+    const bool empty = codes[0] == 0;
+    bool fits = !empty || !yaku.empty();
+    for (const int code : codes) fits = fits && (code == 0 || allows(situation, facts, code));
+    weights[i] = fits ? extras[i].weight : 0;
+  }
+  // A hand that the tiles allow no yaku at all still lists one rather than none.
+  if (std::accumulate(weights.begin(), weights.end(), 0) == 0) weights[1] = extras[1].weight;
+  for (const int code : extras[static_cast<std::size_t>(rng.weighted(weights))].codes) {
+    if (code != 0) yaku.emplace_back(code, han_of(code, situation.closed));
   }
 }
 
@@ -279,7 +351,8 @@ void sort_for_listing(YakuList& yaku) {
   });
 }
 
-// A full flush with plenty around it: enough han to pay as a yakuman.
+// A full flush with plenty around it: enough han to pay as a yakuman. Like a declared yakuman
+// it is a rare event arranged for the record, not read off the tiles.
 void fill_counted_yakuman(const WinSituation& situation, YakuList& yaku) {
   yaku.emplace_back(CHINITSU, han_of(CHINITSU, situation.closed));
   yaku.emplace_back(ITTSU, han_of(ITTSU, situation.closed));
@@ -306,9 +379,12 @@ std::vector<int> pick_yakuman(const std::array<YakumanChoice, N>& table,
 }  // namespace
 
 WinHand make_win_hand(const WinSituation& situation, WinKind kind, Rng& rng) {
+  const Facts facts = facts_of(situation);
   WinHand hand;
   if (situation.first_draw) {
     hand.yakuman = {situation.dealer ? BLESSING_OF_HEAVEN : BLESSING_OF_EARTH};
+  } else if (const int code = natural_yakuman(facts); code != 0) {
+    hand.yakuman = {code};
   } else if (kind == WinKind::yakuman) {
     hand.yakuman = pick_yakuman(SINGLE_YAKUMAN, situation, rng);
   } else if (kind == WinKind::double_yakuman) {
@@ -324,7 +400,13 @@ WinHand make_win_hand(const WinSituation& situation, WinKind kind, Rng& rng) {
   if (kind == WinKind::counted_yakuman) {
     fill_counted_yakuman(situation, hand.yaku);
   } else {
-    add_shape(situation, hand.yaku, rng);
+    const YakuList shown = tile_yaku(situation, facts);
+    hand.yaku.insert(hand.yaku.end(), shown.begin(), shown.end());
+    if (situation.closed) {
+      add_extra(CLOSED_EXTRAS, situation, facts, hand.yaku, rng);
+    } else {
+      add_extra(OPEN_EXTRAS, situation, facts, hand.yaku, rng);
+    }
   }
   hand.fu = choose_fu(situation, hand.yaku, rng);
   WinSituation with_dora = situation;
@@ -336,6 +418,12 @@ WinHand make_win_hand(const WinSituation& situation, WinKind kind, Rng& rng) {
   sort_for_listing(hand.yaku);
   hand.value = value_of(han_sum(hand.yaku), hand.fu);
   return hand;
+}
+
+bool has_yaku(const WinSituation& situation) {
+  if (situation.closed || !situation_yaku(situation).empty()) return true;
+  const Facts facts = facts_of(situation);
+  return natural_yakuman(facts) != 0 || !tile_yaku(situation, facts).empty();
 }
 
 }  // namespace loggen

@@ -6,11 +6,6 @@
 namespace loggen {
 namespace {
 
-constexpr double RON_CHANCE = 0.025;  // per ready seat and discard
-// A seat close to losing all its points plays safe and deals in less.
-constexpr int LOW_SCORE = 100;
-constexpr double LOW_SCORE_CAUTION = 0.4;
-
 // Out of 10000 wins; counted yakuman only for closed hands.
 constexpr int DOUBLE_YAKUMAN_IN = 40;
 constexpr int YAKUMAN_IN = 115;
@@ -30,56 +25,45 @@ int dora_count(const std::vector<int>& tiles, const std::vector<int>& indicators
 }  // namespace
 
 void RoundPlay::win_by_tsumo(int seat) {
-  add_win(seat, seat, seats_[static_cast<std::size_t>(seat)].last_drawn, setup_.honba,
-          result_.sticks);
+  add_win(seat, seat, seat_state(seat).last_drawn, RonOn::discard, setup_.honba, result_.sticks);
   result_.dealer_continues = seat == setup_.dealer;
   over_ = true;
 }
 
-bool RoundPlay::resolve_ron(int discarder, int tile) {
-  const bool cautious = result_.scores[static_cast<std::size_t>(discarder)] < LOW_SCORE;
-  const double chance = cautious ? RON_CHANCE * LOW_SCORE_CAUTION : RON_CHANCE;
-  std::vector<int> winners;
+bool RoundPlay::can_ron(int seat, int from, int tile, RonOn source) const {
+  const SeatState& state = seat_state(seat);
+  const bool waiting = (state.waits & kind_bit(kind_of(tile))) != 0;
+  const bool furiten = (state.waits & state.river) != 0;
+  return seat != from && waiting && !furiten && may_win(seat) &&
+         has_yaku(situation_of(seat, from, tile, source));
+}
+
+bool RoundPlay::resolve_ron(int from, int tile, RonOn source) {
+  std::vector<int> winners;  // in turn order from the discarder
   for (int step = 1; step < players_; ++step) {
-    const int seat = (discarder + step) % players_;
-    if (seats_[static_cast<std::size_t>(seat)].tenpai && may_win(seat) && rng_.chance(chance)) {
-      winners.push_back(seat);
-    }
+    const int seat = (from + step) % players_;
+    if (can_ron(seat, from, tile, source)) winners.push_back(seat);
   }
   if (winners.empty()) return false;
-
-  if (special_ == Special::double_ron || special_ == Special::triple_ron) {
-    const std::size_t wanted = special_ == Special::double_ron ? 2 : 3;
-    for (int step = 1; step < players_ && winners.size() < wanted; ++step) {
-      const int seat = (discarder + step) % players_;
-      if (may_win(seat) && std::find(winners.begin(), winners.end(), seat) == winners.end()) {
-        winners.push_back(seat);
-      }
-    }
-    std::sort(winners.begin(), winners.end(),
-              [&](int a, int b) { return relative(discarder, a) < relative(discarder, b); });
-    special_ = Special::none;
-  }
   if (winners.size() > 2) {
     if (setup_.dealer_may_continue) {
       abort_round("ron3", winners);
       return true;
     }
-    winners.resize(2);
+    winners.resize(2);  // an abortive draw would keep the dealer
   }
-
   // The winner nearest the discarder's right takes the honba and the deposits.
-  add_win(winners.front(), discarder, tile, setup_.honba, result_.sticks);
-  if (winners.size() == 2) add_win(winners.back(), discarder, tile, 0, 0);
+  add_win(winners.front(), from, tile, source, setup_.honba, result_.sticks);
+  if (winners.size() == 2) add_win(winners.back(), from, tile, source, 0, 0);
   result_.dealer_continues =
       std::find(winners.begin(), winners.end(), setup_.dealer) != winners.end();
   over_ = true;
   return true;
 }
 
-void RoundPlay::add_win(int seat, int from, int winning_tile, int honba, int sticks) {
-  const SeatState& state = seats_[static_cast<std::size_t>(seat)];
-  const WinSituation situation = situation_of(seat, from, winning_tile);
+void RoundPlay::add_win(int seat, int from, int winning_tile, RonOn source, int honba, int sticks) {
+  const SeatState& state = seat_state(seat);
+  const WinSituation situation = situation_of(seat, from, winning_tile, source);
   const WinHand hand = make_win_hand(situation, choose_win_kind(situation), rng_);
   const bool tsumo = seat == from;
   const Settlement settlement =
@@ -114,8 +98,8 @@ void RoundPlay::add_win(int seat, int from, int winning_tile, int honba, int sti
   result_.round.wins.push_back(std::move(win));
 }
 
-WinSituation RoundPlay::situation_of(int seat, int from, int winning_tile) const {
-  const SeatState& state = seats_[static_cast<std::size_t>(seat)];
+WinSituation RoundPlay::situation_of(int seat, int from, int winning_tile, RonOn source) const {
+  const SeatState& state = seat_state(seat);
   WinSituation situation;
   situation.dealer = seat == setup_.dealer;
   situation.tsumo = seat == from;
@@ -124,17 +108,27 @@ WinSituation RoundPlay::situation_of(int seat, int from, int winning_tile) const
   situation.double_riichi = situation.riichi && state.double_riichi;
   situation.ippatsu = situation.riichi && state.ippatsu;
   situation.rinshan = situation.tsumo && state.replacement_draw;
-  situation.last_tile = wall_.live_left() == 0 && !situation.rinshan;
+  situation.robbed_kan = !situation.tsumo && source == RonOn::added_kan;
+  situation.last_tile = wall_.live_left() == 0 && !situation.rinshan && !situation.robbed_kan;
   situation.first_draw = situation.tsumo && first_go_around(seat);
   situation.seat_wind = seat_wind(seat);
   situation.round_wind = round_wind();
   situation.kans = state.kans;
   situation.open_tanyao = setup_.rules.open_tanyao;
+  situation.calls = state.calls;
+  situation.concealed = state.hand.counts();
+  if (!situation.tsumo) ++situation.concealed[static_cast<std::size_t>(kind_of(winning_tile))];
 
   std::vector<int> tiles = state.hand.sorted();
   if (!situation.tsumo) tiles.push_back(winning_tile);
-  for (const Meld& meld : state.melds)
-    tiles.insert(tiles.end(), meld.tiles.begin(), meld.tiles.end());
+  for (const Meld& meld : state.melds) {
+    if (meld.kind == MeldKind::kita) continue;
+    situation.has_chi = situation.has_chi || meld.kind == MeldKind::chi;
+    for (const int tile : meld.tiles) {
+      tiles.push_back(tile);
+      ++situation.called[static_cast<std::size_t>(kind_of(tile))];
+    }
+  }
   std::vector<int> dora, ura;
   for (int i = 0; i < revealed_dora_; ++i) {
     dora.push_back(wall_.dora_indicator(i));
@@ -161,13 +155,20 @@ WinKind RoundPlay::choose_win_kind(const WinSituation& situation) {
 void RoundPlay::exhaustive_draw() {
   Draw draw;
   std::array<bool, 4> ready{};
+  std::array<int, 4> nagashi{};
+  bool any_nagashi = false;
   for (int seat = 0; seat < players_; ++seat) {
-    ready[static_cast<std::size_t>(seat)] = seats_[static_cast<std::size_t>(seat)].tenpai;
+    const SeatState& state = seat_state(seat);
+    ready[static_cast<std::size_t>(seat)] = state.shanten == 0;
+    if (state.discards == 0 || !state.river_of_terminals) continue;
+    any_nagashi = true;
+    const auto paid = nagashi_payments(players_, setup_.dealer, seat);
+    for (std::size_t i = 0; i < nagashi.size(); ++i) nagashi[i] += paid[i];
   }
-  if (special_ == Special::nagashi) {
+  if (any_nagashi) {
     draw.abortive = true;  // its type= attribute makes it one for the reader
     draw.type = "nm";
-    draw.sc_change = nagashi_payments(players_, setup_.dealer, special_seat_);
+    draw.sc_change = nagashi;
   } else {
     draw.sc_change = noten_payments(players_, ready);
   }
@@ -177,8 +178,7 @@ void RoundPlay::exhaustive_draw() {
   for (int seat = 0; seat < players_; ++seat) {
     if (!ready[static_cast<std::size_t>(seat)]) continue;
     draw.shown[static_cast<std::size_t>(seat)] = true;
-    draw.hands[static_cast<std::size_t>(seat)] =
-        seats_[static_cast<std::size_t>(seat)].hand.sorted();
+    draw.hands[static_cast<std::size_t>(seat)] = seat_state(seat).hand.sorted();
   }
   for (std::size_t i = 0; i < result_.scores.size(); ++i) result_.scores[i] += draw.sc_change[i];
   result_.round.draw = std::move(draw);
@@ -196,8 +196,7 @@ void RoundPlay::abort_round(const std::string& type, const std::vector<int>& sho
   draw.sticks = result_.sticks;
   for (const int seat : shown_seats) {
     draw.shown[static_cast<std::size_t>(seat)] = true;
-    draw.hands[static_cast<std::size_t>(seat)] =
-        seats_[static_cast<std::size_t>(seat)].hand.sorted();
+    draw.hands[static_cast<std::size_t>(seat)] = seat_state(seat).hand.sorted();
   }
   result_.round.draw = std::move(draw);
   result_.drawn = true;

@@ -4,29 +4,25 @@
 
 #include "loggen/meld_code.h"
 #include "loggen/random.h"
+#include "replay/shanten.h"
 
 namespace loggen {
 namespace {
 
-constexpr double TSUMO_CHANCE = 0.055;
-constexpr double RIICHI_CHANCE = 0.55;
+// A closed ready hand declares riichi by this chance each turn; until then it waits silently.
+constexpr double RIICHI_CHANCE = 0.4;
 constexpr double KITA_CHANCE = 0.85;
 constexpr double CLOSED_KAN_CHANCE = 0.5;
-constexpr double ADDED_KAN_CHANCE = 0.45;
-constexpr double OPEN_KAN_CHANCE = 0.12;
-constexpr double KEEP_READY_HAND = 0.6;  // a ready hand without riichi throws the drawn tile
+constexpr double ADDED_KAN_CHANCE = 0.6;
+// A seat sometimes keeps other tiles than the shape rules say, never going back in shanten.
+constexpr double LOOSE_CHOICE = 0.1;
+// Against another seat's riichi, a hand this far from ready folds for the rest of the round;
+// one a tile from ready folds by this chance.
+constexpr int FOLD_SHANTEN = 2;
+constexpr double ONE_AWAY_FOLD_CHANCE = 0.3;
 constexpr int MIN_WALL_FOR_RIICHI = 4;
-constexpr int MAX_KANS = 4;
-
-double pon_chance(bool valued, bool open, bool ready) {
-  if (valued) return 0.55;
-  if (open) return 0.3;
-  return ready ? 0.03 : 0.07;
-}
-
-double chi_chance(bool open) {
-  return open ? 0.25 : 0.06;
-}
+// A dealer who may not keep the deal throws what leaves the hand not ready in its last turns.
+constexpr int HOLD_BACK_TURNS = 6;
 
 }  // namespace
 
@@ -57,7 +53,7 @@ RoundResult RoundPlay::run() {
 }
 
 void RoundPlay::draw_tile(int seat, int tile, bool replacement) {
-  SeatState& state = seats_[static_cast<std::size_t>(seat)];
+  SeatState& state = seat_state(seat);
   if (!replacement && state.draws + 1 == state.disconnect_at) {
     emit(EventKind::disconnect, seat);
     state.disconnected = true;
@@ -74,49 +70,67 @@ void RoundPlay::draw_tile(int seat, int tile, bool replacement) {
 }
 
 void RoundPlay::after_draw(int seat) {
-  const SeatState& state = seats_[static_cast<std::size_t>(seat)];
+  const SeatState& state = seat_state(seat);
   while (true) {
     const bool arranged = seat == special_seat_ && first_go_around(seat);
     if (arranged && special_ == Special::nine_terminals) {
       abort_round("yao9", {seat});
       return;
     }
-    if ((arranged && special_ == Special::blessing) ||
-        (state.tenpai && may_win(seat) && rng_.chance(TSUMO_CHANCE))) {
+    if (may_win(seat) && replay::is_complete(state.hand.counts(), state.calls) &&
+        has_yaku(situation_of(seat, seat, state.last_drawn, RonOn::discard))) {
       win_by_tsumo(seat);
       return;
     }
-    if (!try_kita(seat) && !try_closed_kan(seat) && !try_added_kan(seat)) break;
+    if (!try_kita(seat) && !try_closed_kan(seat) && !try_added_kan(seat)) return;
     if (over_) return;
   }
-  update_tenpai(seat);
 }
 
 bool RoundPlay::try_kita(int seat) {
-  SeatState& state = seats_[static_cast<std::size_t>(seat)];
+  SeatState& state = seat_state(seat);
   if (!setup_.rules.three_player || state.disconnected || wall_.live_left() == 0 ||
-      state.hand.count(NORTH) == 0 || !rng_.chance(KITA_CHANCE)) {
+      state.hand.count(NORTH) == 0) {
     return false;
   }
-  const int tile = state.hand.take(NORTH, 1).front();
+  // A riichi hand may only set aside the north it has just drawn, which leaves it as it was.
+  const bool drawn = state.last_drawn >= 0 && kind_of(state.last_drawn) == NORTH;
+  if (state.riichi != Riichi::none ? !drawn : !rng_.chance(KITA_CHANCE)) return false;
+  const int tile = drawn ? state.last_drawn : state.hand.take(NORTH, 1).front();
+  if (drawn) state.hand.remove(tile);
   ++state.kita;
+  state.melds.push_back({MeldKind::kita, {tile}, kita_code(tile)});
   record_call(seat, MeldKind::kita, kita_code(tile));
+  if (resolve_ron(seat, tile, RonOn::kita)) return true;
   draw_tile(seat, wall_.replacement(), true);
   return true;
 }
 
 bool RoundPlay::try_closed_kan(int seat) {
-  SeatState& state = seats_[static_cast<std::size_t>(seat)];
+  SeatState& state = seat_state(seat);
   const auto kind = state.hand.quad_kind();
-  if (!kind || kans_ >= MAX_KANS || wall_.live_left() == 0 || state.disconnected) return false;
+  if (!kind || kans_ >= MAX_KANS || wall_.live_left() == 0 || state.disconnected ||
+      holding_back(seat)) {
+    return false;
+  }
+  KindCounts after = state.hand.counts();
+  after[static_cast<std::size_t>(*kind)] = 0;
   const bool drawn_completes = state.last_drawn >= 0 && kind_of(state.last_drawn) == *kind;
-  // A riichi hand may only make a kan of the tile it has just drawn.
-  if (state.riichi != Riichi::none && !drawn_completes) return false;
-  if (!rng_.chance(special_ == Special::four_kans ? 1.0 : CLOSED_KAN_CHANCE)) return false;
+  if (state.riichi != Riichi::none) {
+    // A riichi hand may only make a kan of the tile it has just drawn, and only one that
+    // leaves its waits as they are.
+    if (!drawn_completes || replay::waits(after, state.calls + 1) != state.waits) return false;
+  } else if (special_ != Special::four_kans) {
+    if (!rng_.chance(CLOSED_KAN_CHANCE) || replay::shanten(after, state.calls + 1) >
+                                               replay::shanten(state.hand.counts(), state.calls)) {
+      return false;
+    }
+  }
   std::vector<int> tiles = state.hand.take(*kind, 4);
   const int shown = drawn_completes ? state.last_drawn : tiles.back();
   const std::uint32_t m = closed_kan_code(shown);
   state.melds.push_back({MeldKind::closed_kan, std::move(tiles), m});
+  ++state.calls;
   ++state.kans;
   ++kans_;
   record_call(seat, MeldKind::closed_kan, m);
@@ -126,19 +140,28 @@ bool RoundPlay::try_closed_kan(int seat) {
 }
 
 bool RoundPlay::try_added_kan(int seat) {
-  SeatState& state = seats_[static_cast<std::size_t>(seat)];
-  if (state.disconnected || kans_ >= MAX_KANS || wall_.live_left() == 0) return false;
+  SeatState& state = seat_state(seat);
+  if (state.disconnected || kans_ >= MAX_KANS || wall_.live_left() == 0 || holding_back(seat)) {
+    return false;
+  }
   for (Meld& meld : state.melds) {
     const int kind = kind_of(meld.tiles.front());
     if (meld.kind != MeldKind::pon || state.hand.count(kind) == 0) continue;
     if (!rng_.chance(ADDED_KAN_CHANCE)) return false;
-    meld.tiles.push_back(state.hand.take(kind, 1).front());
+    KindCounts after = state.hand.counts();
+    --after[static_cast<std::size_t>(kind)];
+    if (replay::shanten(after, state.calls) > replay::shanten(state.hand.counts(), state.calls)) {
+      return false;
+    }
+    const int tile = state.hand.take(kind, 1).front();
+    meld.tiles.push_back(tile);
     meld.kind = MeldKind::added_kan;
     meld.m = added_kan_code(meld.m);
     ++state.kans;
     ++kans_;
-    ++pending_dora_;
     record_call(seat, MeldKind::added_kan, meld.m);
+    if (resolve_ron(seat, tile, RonOn::added_kan)) return true;  // the kan is robbed
+    ++pending_dora_;
     draw_tile(seat, wall_.replacement(), true);
     return true;
   }
@@ -146,16 +169,30 @@ bool RoundPlay::try_added_kan(int seat) {
 }
 
 int RoundPlay::discard_turn(int seat) {
-  SeatState& state = seats_[static_cast<std::size_t>(seat)];
+  SeatState& state = seat_state(seat);
+  const DiscardChoice choice = choose_discard(seat);
+  if (wants_riichi(seat, choice)) {
+    state.riichi = Riichi::declared;
+    state.double_riichi = first_go_around(seat);
+    emit(EventKind::riichi_declared, seat);
+  }
   const bool declared_now = state.riichi == Riichi::declared;
-  const int tile = choose_discard(seat);
+  const int tile = choice.tile;
+  const int kind = kind_of(tile);
   state.hand.remove(tile);
   emit(EventKind::discard, seat, tile);
+  state.shanten = choice.shanten;
+  state.waits = choice.waits;
+  state.river |= kind_bit(kind);
+  state.river_of_terminals = state.river_of_terminals && is_terminal_or_honor(kind);
+  for (SeatState& other : seats_) {
+    if (other.riichi != Riichi::none) other.passed |= kind_bit(kind);
+  }
   if (state.riichi == Riichi::accepted) state.ippatsu = false;  // the riichi's turn came round
   ++state.discards;
   ++discards_;
-  if (discards_ <= players_) first_discard_kind_[static_cast<std::size_t>(seat)] = kind_of(tile);
-  if (resolve_ron(seat, tile)) return tile;
+  if (discards_ <= players_) first_discard_kind_[static_cast<std::size_t>(seat)] = kind;
+  if (resolve_ron(seat, tile, RonOn::discard)) return tile;
   if (declared_now) {
     state.riichi = Riichi::accepted;
     state.ippatsu = true;
@@ -168,108 +205,120 @@ int RoundPlay::discard_turn(int seat) {
   return tile;
 }
 
-int RoundPlay::choose_discard(int seat) {
-  const SeatState& state = seats_[static_cast<std::size_t>(seat)];
-  const bool drew = state.last_drawn >= 0;
-  if (drew && (state.disconnected || state.riichi == Riichi::accepted)) return state.last_drawn;
-  if (special_ == Special::four_winds && state.discards == 0) {
+// Decided once a riichi threatens, kept to the round's end.
+bool RoundPlay::folds(int seat) {
+  SeatState& state = seat_state(seat);
+  if (state.folding || special_ == Special::four_riichi || state.riichi != Riichi::none ||
+      !threatened(seat)) {
+    return state.folding;
+  }
+  if (state.threat_seen) return false;
+  state.threat_seen = true;
+  state.folding =
+      state.shanten >= FOLD_SHANTEN || (state.shanten == 1 && rng_.chance(ONE_AWAY_FOLD_CHANCE));
+  return state.folding;
+}
+
+DiscardChoice RoundPlay::choose_discard(int seat) {
+  const SeatState& state = seat_state(seat);
+  // Throwing the tile just drawn leaves the hand as it was.
+  if (state.last_drawn >= 0 && (state.disconnected || state.riichi == Riichi::accepted)) {
+    return {state.last_drawn, state.shanten, state.waits};
+  }
+  if (const auto arranged = arranged_discard(seat)) {
+    return throw_tile(state.hand, *arranged, state.calls);
+  }
+  DiscardRules rules;
+  rules.calls = state.calls;
+  rules.shanten_before = state.shanten;
+  rules.banned_kind = state.banned_kind;
+  rules.loose_choice = LOOSE_CHOICE;
+  rules.river = state.river;
+  rules.plan_kinds = off_plan_kinds(seat);
+  if (special_ == Special::nagashi && seat == special_seat_) {
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+      if (is_terminal_or_honor(kind)) rules.only_kinds |= kind_bit(kind);
+    }
+  } else if (holding_back(seat)) {
+    rules.stay_not_ready = true;
+  } else if (folds(seat)) {
+    rules.only_kinds = safe_kinds(seat);
+  }
+  return loggen::choose_discard(state.hand, state.last_drawn, rules, keep_context(seat), rng_);
+}
+
+std::optional<int> RoundPlay::arranged_discard(int seat) const {
+  const SeatState& state = seat_state(seat);
+  const bool multiple_ron = special_ == Special::double_ron || special_ == Special::triple_ron;
+  const bool arranged_first = state.discards == 0 && (special_ == Special::four_winds ||
+                                                      (multiple_ron && seat == special_seat_));
+  if (arranged_first) {
     for (const int tile : state.hand.tiles()) {
       if (kind_of(tile) == special_kind_) return tile;
     }
   }
-  if (drew && state.tenpai && state.riichi == Riichi::none && rng_.chance(KEEP_READY_HAND)) {
-    return state.last_drawn;
-  }
-  KeepContext context;
-  context.valued = valued_kinds(seat);
-  context.dora = dora_kinds();
-  context.banned_kind = state.banned_kind;
-  context.prefer_terminals = special_ == Special::nagashi && seat == special_seat_;
-  return least_useful_tile(state.hand, context, rng_);
+  return std::nullopt;
 }
 
-int RoundPlay::offer_call(int discarder, int tile) {
-  if (calls_blocked() || wall_.live_left() == 0) return -1;
-  const int kind = kind_of(tile);
-  for (int step = 1; step < players_; ++step) {
-    const int seat = (discarder + step) % players_;
-    const SeatState& state = seats_[static_cast<std::size_t>(seat)];
-    if (state.riichi != Riichi::none || state.disconnected) continue;
-    const int held = state.hand.count(kind);
-    if (held == 3 && kans_ < MAX_KANS && rng_.chance(OPEN_KAN_CHANCE)) {
-      call_open_kan(seat, discarder, tile);
-      return seat;
+bool RoundPlay::wants_riichi(int seat, const DiscardChoice& choice) {
+  const SeatState& state = seat_state(seat);
+  if (choice.shanten != 0 || state.open || state.riichi != Riichi::none || state.disconnected ||
+      dealer_held_back(seat) || result_.scores[static_cast<std::size_t>(seat)] < RIICHI_DEPOSIT ||
+      wall_.live_left() < MIN_WALL_FOR_RIICHI) {
+    return false;
+  }
+  // A fourth riichi ends the round, which a dealer who may not keep the deal cannot allow.
+  const auto others = std::count_if(seats_.begin(), seats_.end(), [](const SeatState& other) {
+    return other.riichi != Riichi::none;
+  });
+  if (players_ == 4 && others == 3 && !setup_.dealer_may_continue) return false;
+  // A wait on a tile the seat has thrown could never win by ron.
+  if ((choice.waits & (state.river | kind_bit(kind_of(choice.tile)))) != 0) return false;
+  const bool arranged = special_ == Special::four_riichi ||
+                        (special_ == Special::double_riichi && seat == special_seat_);
+  return rng_.chance(arranged ? 1.0 : RIICHI_CHANCE);
+}
+
+// For an open hand without a sure yaku: the tiles that keep it from all simples, or from one
+// suit with honours, whichever its calls leave open.
+std::uint64_t RoundPlay::off_plan_kinds(int seat) const {
+  const SeatState& state = seat_state(seat);
+  if (!state.open) return 0;
+  const KindCounts called = called_kinds(seat);
+  std::uint64_t outer = 0;  // terminals and honours
+  std::array<std::uint64_t, 3> suits{};
+  bool called_outer = false;
+  std::array<bool, 3> called_suit{};
+  for (int kind = 0; kind < KIND_COUNT; ++kind) {
+    const int held = called[static_cast<std::size_t>(kind)];
+    if (is_valued(seat, kind) && (held >= 3 || state.hand.count(kind) >= 2)) return 0;
+    if (is_terminal_or_honor(kind)) {
+      outer |= kind_bit(kind);
+      called_outer = called_outer || held > 0;
     }
-    if (held >= 2 && rng_.chance(pon_chance(is_valued(seat, kind), state.open, state.tenpai))) {
-      call_pon(seat, discarder, tile);
-      return seat;
+    if (!is_honor(kind)) {
+      suits[static_cast<std::size_t>(kind / 9)] |= kind_bit(kind);
+      called_suit[static_cast<std::size_t>(kind / 9)] =
+          called_suit[static_cast<std::size_t>(kind / 9)] || held > 0;
     }
   }
-  const int left_of_discarder = next_seat(discarder);
-  if (players_ == 4 && try_chi(left_of_discarder, tile)) return left_of_discarder;
-  return -1;
-}
-
-void RoundPlay::call_open_kan(int seat, int discarder, int tile) {
-  SeatState& state = seats_[static_cast<std::size_t>(seat)];
-  std::vector<int> tiles = state.hand.take(kind_of(tile), 3);
-  tiles.push_back(tile);
-  const std::uint32_t m = open_kan_code(tile, relative(seat, discarder));
-  state.melds.push_back({MeldKind::open_kan, std::move(tiles), m});
-  state.open = true;
-  ++state.kans;
-  ++kans_;
-  ++pending_dora_;
-  record_call(seat, MeldKind::open_kan, m);
-  draw_tile(seat, wall_.replacement(), true);
-  after_draw(seat);
-}
-
-void RoundPlay::call_pon(int seat, int discarder, int tile) {
-  SeatState& state = seats_[static_cast<std::size_t>(seat)];
-  const std::vector<int> held = state.hand.take(kind_of(tile), 2);
-  const std::array<int, 3> tiles = {held[0], held[1], tile};
-  const std::uint32_t m = pon_code(tiles, tile, relative(seat, discarder));
-  state.melds.push_back({MeldKind::pon, {tiles.begin(), tiles.end()}, m});
-  record_call(seat, MeldKind::pon, m);
-  after_open_call(seat, kind_of(tile));
-}
-
-bool RoundPlay::try_chi(int seat, int tile) {
-  SeatState& state = seats_[static_cast<std::size_t>(seat)];
-  const int kind = kind_of(tile);
-  if (state.riichi != Riichi::none || state.disconnected || is_honor(kind)) return false;
-  std::vector<int> starts;
-  for (int start = kind - 2; start <= kind; ++start) {
-    if (start < 0 || !same_suit(start, kind) || !same_suit(start + 2, kind)) continue;
-    bool held = true;
-    for (int other = start; other < start + 3; ++other) {
-      held = held && (other == kind || state.hand.count(other) > 0);
+  if (setup_.rules.open_tanyao && !called_outer) return outer;
+  if (std::count(called_suit.begin(), called_suit.end(), true) == 1) {
+    const auto suit = static_cast<std::size_t>(
+        std::find(called_suit.begin(), called_suit.end(), true) - called_suit.begin());
+    std::uint64_t off_suit = 0;
+    for (std::size_t other = 0; other < suits.size(); ++other) {
+      if (other != suit) off_suit |= suits[other];
     }
-    if (held) starts.push_back(start);
+    return off_suit;
   }
-  if (starts.empty() || !rng_.chance(chi_chance(state.open))) return false;
-  const int start = rng_.pick(starts);
-  std::array<int, 3> tiles{};
-  for (int i = 0; i < 3; ++i) {
-    const int other = start + i;
-    tiles[static_cast<std::size_t>(i)] = other == kind ? tile : state.hand.take(other, 1).front();
-  }
-  const std::uint32_t m = chi_code(tiles, tile);
-  state.melds.push_back({MeldKind::chi, {tiles.begin(), tiles.end()}, m});
-  record_call(seat, MeldKind::chi, m);
-  after_open_call(seat, kind);
-  return true;
+  return 0;
 }
 
-void RoundPlay::after_open_call(int seat, int called_kind) {
-  SeatState& state = seats_[static_cast<std::size_t>(seat)];
-  state.open = true;
-  state.last_drawn = -1;
-  state.banned_kind = called_kind;
-  // An open hand gets ready sooner.
-  state.tenpai_at = std::max(state.draws, state.tenpai_at - rng_.between(1, 3));
-  update_tenpai(seat);
+void RoundPlay::settle_hand(int seat) {
+  SeatState& state = seat_state(seat);
+  state.shanten = replay::shanten(state.hand.counts(), state.calls);
+  state.waits = state.shanten == 0 ? replay::waits(state.hand.counts(), state.calls) : 0;
 }
 
 void RoundPlay::record_call(int seat, MeldKind kind, std::uint32_t m) {
@@ -284,21 +333,6 @@ void RoundPlay::reveal_dora() {
   if (revealed_dora_ == Wall::MAX_INDICATORS) return;
   emit(EventKind::dora, 0, wall_.dora_indicator(revealed_dora_));
   ++revealed_dora_;
-}
-
-void RoundPlay::update_tenpai(int seat) {
-  SeatState& state = seats_[static_cast<std::size_t>(seat)];
-  if (state.tenpai || state.draws < state.tenpai_at || !may_be_ready(seat)) return;
-  state.tenpai = true;
-  if (state.open || state.riichi != Riichi::none || state.disconnected) return;
-  if (result_.scores[static_cast<std::size_t>(seat)] < RIICHI_DEPOSIT ||
-      wall_.live_left() < MIN_WALL_FOR_RIICHI) {
-    return;
-  }
-  if (!rng_.chance(special_ == Special::four_riichi ? 1.0 : RIICHI_CHANCE)) return;
-  state.riichi = Riichi::declared;
-  state.double_riichi = first_go_around(seat);
-  emit(EventKind::riichi_declared, seat);
 }
 
 void RoundPlay::check_aborts() {
@@ -327,46 +361,64 @@ void RoundPlay::check_aborts() {
   if (kans_ == MAX_KANS && kan_seats > 1) abort_round("kan4", {});
 }
 
-bool RoundPlay::may_be_ready(int seat) const {
-  return seat != setup_.dealer || setup_.dealer_may_continue;
+bool RoundPlay::dealer_held_back(int seat) const {
+  return seat == setup_.dealer && !setup_.dealer_may_continue;
+}
+
+bool RoundPlay::holding_back(int seat) const {
+  return dealer_held_back(seat) && wall_.live_left() < HOLD_BACK_TURNS * players_;
 }
 
 bool RoundPlay::may_win(int seat) const {
-  return may_be_ready(seat) && !seats_[static_cast<std::size_t>(seat)].disconnected &&
-         special_ != Special::four_riichi;
+  const bool nagashi_seat = special_ == Special::nagashi && seat == special_seat_;
+  return !dealer_held_back(seat) && !seat_state(seat).disconnected &&
+         special_ != Special::four_riichi && !nagashi_seat;
 }
 
 bool RoundPlay::calls_blocked() const {
-  if (special_ == Special::four_riichi) return true;
-  const bool first_round_arranged = special_ == Special::four_winds ||
-                                    special_ == Special::nine_terminals ||
-                                    special_ == Special::blessing;
+  // Nagashi needs the arranged draws to reach the seat in turn; reach4 needs closed hands.
+  if (special_ == Special::four_riichi || special_ == Special::nagashi) return true;
+  const bool first_round_arranged =
+      special_ == Special::four_winds || special_ == Special::nine_terminals ||
+      special_ == Special::blessing || special_ == Special::double_riichi;
   return first_round_arranged && discards_ < players_;
 }
 
 bool RoundPlay::first_go_around(int seat) const {
-  return !any_call_ && seats_[static_cast<std::size_t>(seat)].draws == 1;
+  return !any_call_ && seat_state(seat).draws == 1;
 }
 
 bool RoundPlay::is_valued(int seat, int kind) const {
   return kind >= FIRST_DRAGON || kind == seat_wind(seat) || kind == round_wind();
 }
 
-std::array<bool, KIND_COUNT> RoundPlay::valued_kinds(int seat) const {
-  std::array<bool, KIND_COUNT> valued{};
+KeepContext RoundPlay::keep_context(int seat) const {
+  KeepContext context;
   for (int kind = EAST; kind < KIND_COUNT; ++kind) {
-    valued[static_cast<std::size_t>(kind)] = is_valued(seat, kind);
+    context.valued[static_cast<std::size_t>(kind)] = is_valued(seat, kind);
   }
-  return valued;
+  for (int i = 0; i < revealed_dora_; ++i) {
+    const int kind = dora_kind(wall_.dora_indicator(i), setup_.rules.three_player);
+    context.dora[static_cast<std::size_t>(kind)] = true;
+  }
+  return context;
 }
 
-std::array<bool, KIND_COUNT> RoundPlay::dora_kinds() const {
-  std::array<bool, KIND_COUNT> dora{};
-  for (int i = 0; i < revealed_dora_; ++i) {
-    dora[static_cast<std::size_t>(dora_kind(wall_.dora_indicator(i), setup_.rules.three_player))] =
-        true;
+// Kinds that every standing riichi has thrown or let pass since it was declared.
+std::uint64_t RoundPlay::safe_kinds(int seat) const {
+  std::uint64_t safe = ~std::uint64_t{0};
+  for (int other = 0; other < players_; ++other) {
+    const SeatState& state = seat_state(other);
+    if (other != seat && state.riichi != Riichi::none) safe &= state.river | state.passed;
   }
-  return dora;
+  return safe;
+}
+
+bool RoundPlay::threatened(int seat) const {
+  for (int other = 0; other < players_; ++other) {
+    if (other != seat && seat_state(other).riichi != Riichi::none) return true;
+  }
+  return false;
 }
 
 int RoundPlay::seat_wind(int seat) const {

@@ -33,6 +33,30 @@ void Wall::plant(int seat, int kind, int copies) {
   }
 }
 
+bool Wall::plant_hand(int seat, const std::vector<int>& kinds) {
+  const std::size_t first = static_cast<std::size_t>(seat) * HAND;
+  for (std::size_t i = 0; i < kinds.size() && i < HAND; ++i) {
+    if (!place(first + i, kinds[i])) return false;
+  }
+  return true;
+}
+
+bool Wall::plant_draw(int nth, int kind) {
+  return place(next_ + static_cast<std::size_t>(nth), kind);
+}
+
+bool Wall::place(std::size_t slot, int kind) {
+  if (pinned_[slot]) return kind_of(tiles_[slot]) == kind;
+  if (kind_of(tiles_[slot]) != kind) {
+    std::size_t at = 0;
+    while (at < tiles_.size() && (pinned_[at] || kind_of(tiles_[at]) != kind)) ++at;
+    if (at == tiles_.size()) return false;
+    std::swap(tiles_[at], tiles_[slot]);
+  }
+  pinned_[slot] = true;
+  return true;
+}
+
 std::vector<int> Wall::dealt(int seat) const {
   const std::size_t first = static_cast<std::size_t>(seat) * HAND;
   return {tiles_.begin() + static_cast<std::ptrdiff_t>(first),

@@ -18,6 +18,11 @@ class Wall {
   // Swaps tiles of `kind` into `seat`'s dealt hand so that the seat starts with `copies` of
   // them; tiles planted before stay where they are.
   void plant(int seat, int kind, int copies);
+  // Deals `seat` exactly these 13 kinds. False when the wall has no free copy left of one of
+  // them (the hand is then only partly planted).
+  bool plant_hand(int seat, const std::vector<int>& kinds);
+  // Makes the `nth` tile drawn from the live wall (0: the first) one of `kind`.
+  bool plant_draw(int nth, int kind);
   std::vector<int> dealt(int seat) const;
 
   int live_left() const { return static_cast<int>(end_ - next_); }
@@ -32,6 +37,8 @@ class Wall {
   static constexpr std::size_t HAND = 13;
   static constexpr std::size_t DEAD_WALL = 14;
   std::size_t dead_start() const { return tiles_.size() - DEAD_WALL; }
+  // Swaps a free tile of `kind` into `slot` and keeps it there.
+  bool place(std::size_t slot, int kind);
 
   std::vector<std::uint8_t> tiles_;
   std::vector<bool> pinned_;  // planted tiles that later plants leave alone
