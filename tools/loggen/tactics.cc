@@ -69,15 +69,11 @@ DiscardChoice choose_discard(const Hand& hand, int last_drawn, const DiscardRule
                              const KeepContext& keep, Rng& rng) {
   std::array<Candidate, MAX_HAND> candidates{};
   std::size_t count = 0;
-  KindCounts counts = hand.counts();
   for (int kind = 0; kind < KIND_COUNT; ++kind) {
-    if (counts[static_cast<std::size_t>(kind)] == 0) continue;
+    if (hand.count(kind) == 0) continue;
     Candidate& candidate = candidates[count++];
     candidate.tile = copy_to_throw(hand, kind, last_drawn);
     candidate.keep = keep_value(hand, candidate.tile, keep);
-    --counts[static_cast<std::size_t>(kind)];
-    candidate.shanten = replay::shanten(counts, rules.calls);
-    ++counts[static_cast<std::size_t>(kind)];
   }
   const auto begin = candidates.begin();
   auto end = begin + static_cast<std::ptrdiff_t>(count);
@@ -95,12 +91,18 @@ DiscardChoice choose_discard(const Hand& hand, int last_drawn, const DiscardRule
         ->shanten;
   };
   drop_if([&](const Candidate& c) { return rules.banned_kind == kind_of(c.tile); });
-  const bool steered = rules.stay_not_ready || rules.only_kinds != 0;
-  if (rules.stay_not_ready) {
-    drop_if([](const Candidate& c) { return c.shanten < 1; });
-  } else if (rules.only_kinds != 0) {
+  if (rules.only_kinds != 0 && !rules.stay_not_ready) {
     drop_if([&](const Candidate& c) { return !in(rules.only_kinds, c); });
   }
+  // The shanten numbers only of the throws still in question: the most work of a turn.
+  KindCounts counts = hand.counts();
+  for (auto it = begin; it != end; ++it) {
+    --counts[static_cast<std::size_t>(kind_of(it->tile))];
+    it->shanten = replay::shanten(counts, rules.calls);
+    ++counts[static_cast<std::size_t>(kind_of(it->tile))];
+  }
+  const bool steered = rules.stay_not_ready || rules.only_kinds != 0;
+  if (rules.stay_not_ready) drop_if([](const Candidate& c) { return c.shanten < 1; });
   const int tolerated = std::max(least_shanten(), rules.shanten_before);  // never going back
   // What stands in the way of an open hand's yaku goes first, where that costs nothing.
   const bool planned = !steered && std::any_of(begin, end, [&](const Candidate& c) {
@@ -113,15 +115,21 @@ DiscardChoice choose_discard(const Hand& hand, int last_drawn, const DiscardRule
   const bool loose = !steered && !planned && rng.chance(rules.loose_choice);
   drop_if([&](const Candidate& c) { return c.shanten > (loose ? tolerated : best); });
 
-  // A ready hand waits on as many kinds as it can, and not on one it has thrown (furiten).
+  // A ready hand waits on as many kinds as it can, not on one it has thrown (furiten), and
+  // does not count a kind whose four copies it holds itself.
   if (best == 0) {
+    std::uint64_t held_in_full = 0;
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+      if (hand.count(kind) == 4) held_in_full |= kind_bit(kind);
+    }
     for (auto it = begin; it != end; ++it) {
       if (it->shanten != 0) continue;
       KindCounts left = hand.counts();
       --left[static_cast<std::size_t>(kind_of(it->tile))];
       it->waits = replay::waits(left, rules.calls);
       const bool furiten = (it->waits & (rules.river | kind_bit(kind_of(it->tile)))) != 0;
-      it->wait_score = (furiten ? 0 : FURITEN_FREE) + std::popcount(it->waits);
+      const std::uint64_t dead = held_in_full & ~kind_bit(kind_of(it->tile));
+      it->wait_score = (furiten ? 0 : FURITEN_FREE) + std::popcount(it->waits & ~dead);
     }
     const int widest = std::max_element(begin, end, [](const Candidate& a, const Candidate& b) {
                          return a.wait_score < b.wait_score;

@@ -81,7 +81,7 @@ SuitBest honour_best(const TileCounts& hand) {
   for (int k = 27; k < 34; ++k) {
     const int n = hand[static_cast<std::size_t>(k)];
     if (n >= 3) ++sets;
-    if (n == 2) ++pairs;
+    if (n == 2 || n == 5) ++pairs;
   }
   best.taatsu[0][std::min(sets, 4)] = static_cast<std::int8_t>(pairs);
   if (pairs > 0) best.taatsu[1][std::min(sets, 4)] = static_cast<std::int8_t>(pairs - 1);
