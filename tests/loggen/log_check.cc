@@ -27,6 +27,7 @@ struct Seat {
   std::vector<Meld> melds;
   int calls = 0;  // chi, pon and kans
   int discards = 0;
+  bool was_ready = false;
   bool open = false;
   bool riichi_pending = false;
 };
@@ -143,10 +144,15 @@ class RoundReplay {
     if (static_cast<int>(state.hand.size()) != expected) fault("hand size");
   }
 
-  void count_turn(const Seat& seat) {
+  void count_turn(Seat& seat) {
+    const int shanten = replay::shanten(counts_of(seat.hand), seat.calls);
+    if (shanten == 0 && !seat.was_ready) {
+      seat.was_ready = true;
+      ++tally_.ready_seat_rounds;
+    }
     const auto turn = static_cast<std::size_t>(seat.discards);
     if (turn >= tally_.hands.size()) return;
-    tally_.shanten_sum[turn] += replay::shanten(counts_of(seat.hand), seat.calls);
+    tally_.shanten_sum[turn] += shanten;
     ++tally_.hands[turn];
   }
 

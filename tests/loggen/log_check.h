@@ -38,8 +38,9 @@ struct Tally {
   int exhaustive_draws = 0;  // nagashi included
   int abortive_draws = 0;
   int riichi = 0;
-  int ready_at_draw = 0;  // seats ready at exhaustive draws
-  int calls = 0;          // chi, pon and open kans
+  int ready_at_draw = 0;      // seats ready at exhaustive draws
+  int calls = 0;              // chi, pon and open kans
+  int ready_seat_rounds = 0;  // a seat's hand was ready after some discard of its own, or dealt
   // The mean shanten number of the hands after each seat's n-th discard is
   // shanten_sum[n] / hands[n]; n = 0 is the starting hand.
   std::array<long, 19> shanten_sum{};

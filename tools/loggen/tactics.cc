@@ -37,15 +37,16 @@ int keep_value(const Hand& hand, int tile, const KeepContext& context) {
   return value;
 }
 
-// The copy of `kind` to throw: the tile just drawn if it is one, else a plain copy before a
-// red five.
-int copy_to_throw(const Hand& hand, int kind, int last_drawn) {
-  if (last_drawn >= 0 && kind_of(last_drawn) == kind) return last_drawn;
-  int chosen = -1;
+// The copy of each kind to throw: the tile just drawn if it is one, else a plain copy before
+// a red five; -1 for kinds not held.
+std::array<int, KIND_COUNT> copies_to_throw(const Hand& hand, int last_drawn) {
+  std::array<int, KIND_COUNT> chosen{};
+  chosen.fill(-1);
   for (const int tile : hand.tiles()) {
-    if (kind_of(tile) != kind) continue;
-    if (chosen < 0 || is_red_five(chosen)) chosen = tile;
+    int& copy = chosen[static_cast<std::size_t>(kind_of(tile))];
+    if (copy < 0 || is_red_five(copy)) copy = tile;
   }
+  if (last_drawn >= 0) chosen[static_cast<std::size_t>(kind_of(last_drawn))] = last_drawn;
   return chosen;
 }
 
@@ -58,6 +59,7 @@ struct Candidate {
 };
 
 constexpr int FURITEN_FREE = 100;  // outweighs any number of wait kinds
+constexpr int NOT_KNOWN = -2;
 
 }  // namespace
 
@@ -69,11 +71,11 @@ DiscardChoice choose_discard(const Hand& hand, int last_drawn, const DiscardRule
                              const KeepContext& keep, Rng& rng) {
   std::array<Candidate, MAX_HAND> candidates{};
   std::size_t count = 0;
-  for (int kind = 0; kind < KIND_COUNT; ++kind) {
-    if (hand.count(kind) == 0) continue;
+  for (const int tile : copies_to_throw(hand, last_drawn)) {
+    if (tile < 0) continue;
     Candidate& candidate = candidates[count++];
-    candidate.tile = copy_to_throw(hand, kind, last_drawn);
-    candidate.keep = keep_value(hand, candidate.tile, keep);
+    candidate.tile = tile;
+    candidate.keep = keep_value(hand, tile, keep);
   }
   const auto begin = candidates.begin();
   auto end = begin + static_cast<std::ptrdiff_t>(count);
@@ -95,11 +97,23 @@ DiscardChoice choose_discard(const Hand& hand, int last_drawn, const DiscardRule
     drop_if([&](const Candidate& c) { return !in(rules.only_kinds, c); });
   }
   // The shanten numbers only of the throws still in question: the most work of a turn.
+  // Honours enter every form by their counts alone, so throwing any honour held as often
+  // leaves the same number.
   KindCounts counts = hand.counts();
+  std::array<int, 5> by_honour_count{};
+  by_honour_count.fill(NOT_KNOWN);
   for (auto it = begin; it != end; ++it) {
-    --counts[static_cast<std::size_t>(kind_of(it->tile))];
+    const int kind = kind_of(it->tile);
+    int* known =
+        is_honor(kind) ? &by_honour_count[static_cast<std::size_t>(hand.count(kind))] : nullptr;
+    if (known && *known != NOT_KNOWN) {
+      it->shanten = *known;
+      continue;
+    }
+    --counts[static_cast<std::size_t>(kind)];
     it->shanten = replay::shanten(counts, rules.calls);
-    ++counts[static_cast<std::size_t>(kind_of(it->tile))];
+    ++counts[static_cast<std::size_t>(kind)];
+    if (known) *known = it->shanten;
   }
   const bool steered = rules.stay_not_ready || rules.only_kinds != 0;
   if (rules.stay_not_ready) drop_if([](const Candidate& c) { return c.shanten < 1; });
