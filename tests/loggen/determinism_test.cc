@@ -42,7 +42,7 @@ TEST(Determinism, KnownOutputDigest) {
     const loggen::Game game = loggen::make_game(options, index);
     digest = fnv1a(game.file_name, fnv1a(loggen::render_log(game), digest));
   }
-  EXPECT_EQ(digest, 0x7b54337b359c9a13ULL) << std::hex << digest;
+  EXPECT_EQ(digest, 0x5cf3bbf2a7eaff31ULL) << std::hex << digest;
 }
 
 TEST(Determinism, TwoRunsWriteIdenticalFiles) {

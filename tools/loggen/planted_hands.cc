@@ -71,6 +71,17 @@ TileBudget::TileBudget(bool three_player) : three_player_(three_player) {
   }
 }
 
+std::optional<int> TileBudget::take_any(const std::vector<int>& kinds, Rng& rng) {
+  std::vector<int> free;
+  for (const int kind : kinds) {
+    if (has(kind, 1)) free.push_back(kind);
+  }
+  if (free.empty()) return std::nullopt;
+  const int kind = rng.pick(free);
+  take(kind, 1);
+  return kind;
+}
+
 std::optional<std::vector<int>> complete_hand(TileBudget& budget, Rng& rng) {
   TileBudget trial = budget;
   std::vector<int> kinds;

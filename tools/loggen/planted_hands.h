@@ -18,6 +18,8 @@ class TileBudget {
   explicit TileBudget(bool three_player);
   bool has(int kind, int copies) const { return left_[static_cast<std::size_t>(kind)] >= copies; }
   void take(int kind, int copies) { left_[static_cast<std::size_t>(kind)] -= copies; }
+  // Takes a copy of one of `kinds` that still has one, drawn at random; nullopt when none has.
+  std::optional<int> take_any(const std::vector<int>& kinds, Rng& rng);
   bool three_player() const { return three_player_; }
 
  private:

@@ -32,6 +32,7 @@ constexpr int SPECIAL_SCALE = 10000;
 
 constexpr std::size_t TYPICAL_EVENTS = 160;
 constexpr std::size_t NINE_KINDS = 9;
+constexpr std::size_t HAND_SIZE = 13;
 
 bool ends_in_abortive_draw(Special special) {
   return special == Special::nine_terminals || special == Special::four_winds ||
@@ -40,10 +41,8 @@ bool ends_in_abortive_draw(Special special) {
 }
 
 std::vector<int> terminal_and_honour_kinds(bool three_player) {
-  std::vector<int> kinds;
-  for (int kind = 0; kind < KIND_COUNT; ++kind) {
-    if (is_terminal_or_honor(kind) && in_tile_set(kind * 4, three_player)) kinds.push_back(kind);
-  }
+  std::vector<int> kinds = kinds_in_set(three_player);
+  std::erase_if(kinds, [](int kind) { return !is_terminal_or_honor(kind); });
   return kinds;
 }
 
@@ -98,10 +97,7 @@ void RoundPlay::plant_special_tiles() {
   } else if (special_ == Special::four_winds) {
     for (int seat = 0; seat < players_; ++seat) wall_.plant(seat, special_kind_, 1);
   } else if (special_ == Special::four_kans) {
-    std::vector<int> kinds;
-    for (int kind = 0; kind < KIND_COUNT; ++kind) {
-      if (in_tile_set(kind * 4, setup_.rules.three_player)) kinds.push_back(kind);
-    }
+    std::vector<int> kinds = kinds_in_set(setup_.rules.three_player);
     rng_.shuffle(kinds);
     const int other = (special_seat_ + rng_.between(1, players_ - 1)) % players_;
     const std::array<int, 4> owners = {special_seat_, special_seat_, other, other};
@@ -131,15 +127,8 @@ bool RoundPlay::plant_multiple_ron() {
   if (winners.size() < wanted) return false;
   winners.resize(wanted);
   TileBudget budget(setup_.rules.three_player);
-  const std::vector<int> kinds = [&] {
-    std::vector<int> all;
-    for (int kind = 0; kind < KIND_COUNT; ++kind) {
-      if (in_tile_set(kind * 4, setup_.rules.three_player)) all.push_back(kind);
-    }
-    return all;
-  }();
-  special_kind_ = rng_.pick(kinds);
-  budget.take(special_kind_, 1);  // the dealer's copy
+  // The dealer's copy of the tile that the winners wait on.
+  special_kind_ = *budget.take_any(kinds_in_set(setup_.rules.three_player), rng_);
   for (const int seat : winners) {
     auto hand = ready_hand_on(special_kind_, budget, rng_);
     if (!hand) return false;
@@ -164,10 +153,7 @@ bool RoundPlay::plant_blessing() {
 
 bool RoundPlay::plant_ready_hand() {
   TileBudget budget(setup_.rules.three_player);
-  int wait = 0;
-  do {
-    wait = rng_.below(KIND_COUNT);
-  } while (!budget.has(wait, 1));
+  const int wait = rng_.pick(kinds_in_set(setup_.rules.three_player));
   auto hand = ready_hand_on(wait, budget, rng_);
   if (!hand) return false;
   rng_.shuffle(*hand);
@@ -182,10 +168,9 @@ bool RoundPlay::plant_four_riichi() {
     if (!hand) return false;
     rng_.shuffle(*hand);
     hand->resize(hand->size() - 2);
-    const int added = rng_.below(KIND_COUNT);
-    if (!budget.has(added, 1)) return false;
-    budget.take(added, 1);
-    hand->push_back(added);
+    const auto added = budget.take_any(kinds_in_set(setup_.rules.three_player), rng_);
+    if (!added) return false;
+    hand->push_back(*added);
     rng_.shuffle(*hand);
     if (!wall_.plant_hand(seat, *hand)) return false;
   }
@@ -197,21 +182,11 @@ bool RoundPlay::plant_four_riichi() {
 void RoundPlay::plant_nagashi() {
   const std::vector<int> kinds = terminal_and_honour_kinds(setup_.rules.three_player);
   TileBudget budget(setup_.rules.three_player);
-  const auto next_kind = [&]() -> std::optional<int> {
-    for (int attempt = 0; attempt < KIND_COUNT; ++attempt) {
-      const int kind = rng_.pick(kinds);
-      if (budget.has(kind, 1)) {
-        budget.take(kind, 1);
-        return kind;
-      }
-    }
-    return std::nullopt;
-  };
   std::vector<int> dealt;
-  while (dealt.size() < 13) dealt.push_back(*next_kind());
+  while (dealt.size() < HAND_SIZE) dealt.push_back(*budget.take_any(kinds, rng_));
   wall_.plant_hand(special_seat_, dealt);
   for (int nth = relative(setup_.dealer, special_seat_); nth < wall_.live_left(); nth += players_) {
-    const auto kind = next_kind();
+    const auto kind = budget.take_any(kinds, rng_);
     if (!kind || !wall_.plant_draw(nth, *kind)) break;
   }
 }

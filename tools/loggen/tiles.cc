@@ -15,6 +15,14 @@ std::vector<std::uint8_t> tile_set(bool three_player) {
   return tiles;
 }
 
+std::vector<int> kinds_in_set(bool three_player) {
+  std::vector<int> kinds;
+  for (int kind = 0; kind < KIND_COUNT; ++kind) {
+    if (in_tile_set(kind * 4, three_player)) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
 int dora_kind(int indicator_tile, bool three_player) {
   const int kind = kind_of(indicator_tile);
   if (kind >= FIRST_DRAGON) return kind == FIRST_DRAGON + 2 ? FIRST_DRAGON : kind + 1;

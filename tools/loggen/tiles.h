@@ -33,6 +33,7 @@ constexpr bool is_red_five(int tile) {
 // The three-player set leaves out the 2 to 8 of characters.
 bool in_tile_set(int tile, bool three_player);
 std::vector<std::uint8_t> tile_set(bool three_player);
+std::vector<int> kinds_in_set(bool three_player);
 
 // The kind that a dora indicator makes dora; with three players 1m indicates 9m and back.
 int dora_kind(int indicator_tile, bool three_player);
