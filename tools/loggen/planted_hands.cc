@@ -94,19 +94,21 @@ std::optional<std::vector<int>> complete_hand(TileBudget& budget, Rng& rng) {
 }
 
 std::optional<std::vector<int>> ready_hand_on(int wait, TileBudget& budget, Rng& rng) {
-  TileBudget trial = budget;
-  const auto shapes = wait_shapes(wait, trial.three_player());
-  std::vector<int> kinds =
-      shapes[static_cast<std::size_t>(rng.below(static_cast<int>(shapes.size())))];
-  if (!take_all(trial, kinds)) return std::nullopt;
-  // A single waits with four sets; every other shape needs a pair besides its three sets.
-  const bool single = kinds.size() == 1;
-  if (!single && !add_pair(kinds, trial, rng)) return std::nullopt;
-  for (int set = 0; set < (single ? 4 : 3); ++set) {
-    if (!add_set(kinds, trial, rng)) return std::nullopt;
+  const auto shapes = wait_shapes(wait, budget.three_player());
+  for (int attempt = 0; attempt < TRIES; ++attempt) {
+    TileBudget trial = budget;
+    std::vector<int> kinds =
+        shapes[static_cast<std::size_t>(rng.below(static_cast<int>(shapes.size())))];
+    if (!take_all(trial, kinds)) continue;
+    // A single waits with four sets; every other shape needs a pair besides its three sets.
+    const bool single = kinds.size() == 1;
+    bool built = single || add_pair(kinds, trial, rng);
+    for (int set = 0; set < (single ? 4 : 3) && built; ++set) built = add_set(kinds, trial, rng);
+    if (!built) continue;
+    budget = trial;
+    return kinds;
   }
-  budget = trial;
-  return kinds;
+  return std::nullopt;
 }
 
 }  // namespace loggen
