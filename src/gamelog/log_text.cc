@@ -7,6 +7,7 @@
 
 #include "encoding/utf8.h"
 #include "gamelog/file_bytes.h"
+#include "gamelog/gzip_header.h"
 
 namespace gamelog {
 namespace {
@@ -70,7 +71,10 @@ ReadStatus LogReader::decompress(std::string_view gzip_bytes) {
   std::size_t out_pos = 0;
   while (in_pos < gzip_bytes.size()) {
     // After a member there must be another whole member or the end of the file.
-    if (!starts_with_gzip_magic(gzip_bytes.substr(in_pos))) return ReadStatus::damaged;
+    const std::string_view member = gzip_bytes.substr(in_pos);
+    if (!starts_with_gzip_magic(member) || !header_checksum_holds(member)) {
+      return ReadStatus::damaged;
+    }
     std::size_t in_used = 0;
     std::size_t out_made = 0;
     const libdeflate_result result = libdeflate_gzip_decompress_ex(

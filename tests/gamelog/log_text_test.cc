@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "support/test_support.h"
 
@@ -45,6 +48,73 @@ TEST(LogReader, ReadsEveryFormOfLogFile) {
          return bytes;
        }(),
        ReadStatus::damaged, ""},
+  };
+  LogReader reader;
+  for (const ReadCase& c : cases) {
+    EXPECT_EQ(reader.read_bytes(c.bytes), c.status) << c.name;
+    if (c.status == ReadStatus::ok) {
+      EXPECT_EQ(reader.text(), c.text) << c.name;
+    }
+  }
+}
+
+// A gzip member of "<A/>" whose header has the flags `flags` and the optional
+// fields `fields` (extra field, name, comment, as the flags say) and then,
+// when given, the two bytes of `checksum`.
+std::string member_with_header(unsigned char flags, std::string_view fields,
+                               std::optional<std::uint32_t> checksum) {
+  const std::string plain = gzip("<A/>");
+  std::string member = plain.substr(0, 10);
+  member[3] = static_cast<char>(flags);
+  member += fields;
+  if (checksum) {
+    member += static_cast<char>(*checksum & 0xff);
+    member += static_cast<char>(*checksum >> 8 & 0xff);
+  }
+  return member + plain.substr(10);
+}
+
+// The header checksum (flag FHCRC) is the low half of the CRC-32 of every
+// header byte before it, the optional fields included. The decompressor
+// passes over it, so the reader checks it itself: a member whose checksum
+// does not match is damaged, as zlib and gzip(1) take it.
+TEST(LogReader, HeaderChecksumMustMatchTheHeader) {
+  ASSERT_EQ(test_support::crc32("123456789"), 0xcbf43926u);  // the test's CRC is gzip's
+  constexpr unsigned char HCRC = 0x02, EXTRA = 0x04, NAME = 0x08, COMMENT = 0x10;
+  const std::string plain = gzip("<A/>");
+  const std::string fixed = plain.substr(0, 10);
+  const auto header = [&](unsigned char flags, std::string_view fields) {
+    std::string bytes = fixed;
+    bytes[3] = static_cast<char>(flags);
+    return bytes + std::string(fields);
+  };
+  const std::string fields = std::string("\x03\x00xyz", 5) + std::string("a.mjlog\0note\0", 13);
+  const unsigned char all = HCRC | EXTRA | NAME | COMMENT;
+  const std::uint32_t right_alone = test_support::crc32(header(HCRC, ""));
+  const std::uint32_t right_all = test_support::crc32(header(all, fields));
+  const ReadCase cases[] = {
+      {"checksum alone", member_with_header(HCRC, "", right_alone), ReadStatus::ok, "<A/>"},
+      {"checksum alone, wrong", member_with_header(HCRC, "", right_alone ^ 1), ReadStatus::damaged,
+       ""},
+      {"checksum behind extra field, name and comment", member_with_header(all, fields, right_all),
+       ReadStatus::ok, "<A/>"},
+      {"checksum behind the fields, wrong", member_with_header(all, fields, right_all ^ 0x8000),
+       ReadStatus::damaged, ""},
+      {"checksum of the fixed part only",
+       member_with_header(all, fields, test_support::crc32(header(all, ""))), ReadStatus::damaged,
+       ""},
+      {"high half of the CRC", member_with_header(HCRC, "", right_alone >> 16), ReadStatus::damaged,
+       ""},
+      {"second member wrong", plain + member_with_header(HCRC, "", right_alone ^ 1),
+       ReadStatus::damaged, ""},
+      {"both members right",
+       member_with_header(HCRC, "", right_alone) + member_with_header(HCRC, "", right_alone),
+       ReadStatus::ok, "<A/><A/>"},
+      {"from the shared helper", test_support::gzip_with_header_checksum("<B/>"), ReadStatus::ok,
+       "<B/>"},
+      {"from the shared helper, wrong", test_support::gzip_with_header_checksum("<B/>", false),
+       ReadStatus::damaged, ""},
+      {"flag set, header ends in the name", header(HCRC | NAME, "a.mj"), ReadStatus::damaged, ""},
   };
   LogReader reader;
   for (const ReadCase& c : cases) {

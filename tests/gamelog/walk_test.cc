@@ -188,4 +188,18 @@ TEST_F(WalkTest, ThreadsChangeNothing) {
   }
 }
 
+// A gzip member whose header checksum does not match its header is damaged
+// data, the file's line is E1-7 or E3-4 and it does not count; with a
+// matching checksum the file reads as any other.
+TEST_F(WalkTest, HeaderChecksumThatDoesNotMatchMakesTheFileDamaged) {
+  const std::string text = log_text(HOUOU_TONNAN, "lobby=\"0\"");
+  add("2&tw=0.mjlog", test_support::gzip_with_header_checksum(text, true));
+  add("1&tw=0.mjlog", test_support::gzip_with_header_checksum(text, false));
+
+  EXPECT_EQ(run({0, 0, 1, 10}), std::vector<std::string>{game("2&tw=0.mjlog seat=0 room=0")});
+  EXPECT_EQ(errors, std::vector<std::string>{"E1-7 in [" + game("1&tw=0.mjlog") + "]"});
+  EXPECT_EQ(run({0, 0, 1, 10}, gamelog::ErrorGroup::hands).size(), 1u);
+  EXPECT_EQ(errors, std::vector<std::string>{"E3-4 in [" + game("1&tw=0.mjlog") + "]"});
+}
+
 }  // namespace

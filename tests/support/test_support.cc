@@ -26,6 +26,30 @@ std::string gzip(std::string_view text) {
   return out;
 }
 
+std::uint32_t crc32(std::string_view bytes) {
+  std::uint32_t crc = 0xffffffffu;
+  for (const char byte : bytes) {
+    crc ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string gzip_with_header_checksum(std::string_view text, bool matching) {
+  constexpr std::size_t FIXED_HEADER_BYTES = 10;
+  constexpr char FLAG_HEADER_CRC = 0x02;
+  constexpr char FLAG_NAME = 0x08;
+  const std::string member = gzip(text);
+  std::string header = member.substr(0, FIXED_HEADER_BYTES);
+  header[3] = static_cast<char>(header[3] | FLAG_HEADER_CRC | FLAG_NAME);
+  header += "game.mjlog";
+  header += '\0';
+  const std::uint32_t checksum = (crc32(header) + (matching ? 0u : 1u)) & 0xffffu;
+  header += static_cast<char>(checksum & 0xffu);
+  header += static_cast<char>(checksum >> 8);
+  return header + member.substr(FIXED_HEADER_BYTES);
+}
+
 void write_file(const std::filesystem::path& path, std::string_view bytes) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);

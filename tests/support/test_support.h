@@ -1,6 +1,7 @@
 // Helpers for tests that need files on disk.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,14 @@ namespace test_support {
 
 // One gzip member holding `text`.
 std::string gzip(std::string_view text);
+
+// The CRC-32 of gzip, computed bit by bit, apart from the library under test.
+std::uint32_t crc32(std::string_view bytes);
+
+// One gzip member holding `text` whose header carries a file name and a
+// header checksum (flag FHCRC): the right one, or when `matching` is false
+// one that is off by one.
+std::string gzip_with_header_checksum(std::string_view text, bool matching = true);
 
 // Writes `bytes` to `path`, creating the folders on the way.
 void write_file(const std::filesystem::path& path, std::string_view bytes);
