@@ -39,7 +39,8 @@ inline constexpr const char* ERROR_LOG_FILE = "haineria_error.log";
 //   E3-4  as E1-7                                           the file
 //   E4-1  the player's win has no usable ten attribute      all of that win but its count
 //   E4-3  the player's win (not a declared yakuman) has no
-//         usable yaku list                                  its yaku, dora and class
+//         usable yaku list, or a declared yakuman has no
+//         usable yakuman list                               its yaku or yakuman, dora and class
 //
 // "Usable" means present and within the numbers' range. A file is checked in
 // this order: its seat, its reading, its type, the player-count filter, its

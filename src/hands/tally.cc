@@ -38,14 +38,16 @@ class GameTally {
     if (*value.limit == gamelog::LIMIT_YAKUMAN) {
       ++c_.yakuman_wins;
       Groups<1> yakuman;
-      if (gamelog::search(gamelog::RE_YAKUMAN, tag, yakuman) &&
-          gamelog::is_valid_list(yakuman[0])) {
-        // A declared yakuman: every listed code counts, and nothing more of the win.
+      if (gamelog::search(gamelog::RE_YAKUMAN, tag, yakuman)) {
+        // A declared yakuman: every listed code counts, and nothing more of the
+        // win. A list that cannot be read still makes the win a declared one,
+        // not a counted one: none of its codes count, and no yaku list is read.
+        if (!gamelog::is_valid_list(yakuman[0])) return error(ErrorCode::E4_3);
         gamelog::for_each_list_item(
             yakuman[0], [this](std::size_t, std::int32_t code) { ++c_.yaku_counts[code]; });
         return;
       }
-      // A counted yakuman (a damaged yakuman list counts as none) goes on like any other win.
+      // A counted yakuman goes on like any other win.
       ++c_.yaku_counts[gamelog::YAKU_COUNTED_YAKUMAN];
     }
 

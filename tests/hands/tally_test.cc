@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "gamelog/path_text.h"
 #include "gamelog/patterns.h"
+#include "hands/hands.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -92,6 +95,9 @@ TEST(WinningHandTally, DeclaredAndCountedYakuman) {
   EXPECT_EQ(classes(c), (Classes{0, 0, 0, 0, 0, 0, 0, 1, 1}));
 }
 
+// A win whose tag lacks what a step needs writes its line and keeps what
+// was counted before that step; nothing of the rest of the tag counts, no
+// class either, and the next win of the game counts as usual.
 TEST(WinningHandTally, ErrorsKeepWhatWasCounted) {
   struct Case {
     std::string tag;
@@ -105,8 +111,15 @@ TEST(WinningHandTally, ErrorsKeepWhatWasCounted) {
       {win(0, "30,1000,0", ""), ErrorCode::E4_3, 0, {}},
       {win(0, "30,1000,0", R"(yaku="1,1,")"), ErrorCode::E4_3, 0, {}},
       {win(0, "30,32000,5", ""), ErrorCode::E4_3, 1, {{99, 1}}},
-      // A damaged yakuman list counts as none: the win is taken for a counted yakuman.
-      {win(0, "30,32000,5", R"(yakuman="39,,40")"), ErrorCode::E4_3, 1, {{99, 1}}},
+      // A yakuman list that cannot be read still makes a declared yakuman:
+      // no counted yakuman (entry 99), and its yaku list is not read.
+      {win(0, "40,32000,5", R"(yakuman="39,,42" yaku="1,1")"), ErrorCode::E4_3, 1, {}},
+      {win(0, "40,32000,5", R"(yakuman="39,")"), ErrorCode::E4_3, 1, {}},
+      {win(0, "40,32000,5", R"(yakuman="12345678901" yaku="1,1,35,6,52,6")"),
+       ErrorCode::E4_3,
+       1,
+       {}},
+      {win(0, "40,32000,5", R"(yakuman="-39")"), ErrorCode::E4_3, 1, {}},
   };
   for (const Case& c : cases) {
     const GameResult result = tally(c.tag + win(0, "30,1000,0", R"(yaku="8,1")"));
@@ -116,7 +129,34 @@ TEST(WinningHandTally, ErrorsKeepWhatWasCounted) {
     auto expected = c.yaku;
     ++expected[8];  // the next win of the game still counts
     EXPECT_EQ(result.counters.yaku_counts, expected) << c.tag;
+    // Only the next win, of 1 han, has a class.
+    EXPECT_EQ(classes(result.counters), (Classes{1, 0, 0, 1, 0, 0, 0, 0, c.rank5})) << c.tag;
   }
+}
+
+// The same through the walk, from a file: the win's line is E4-3 with the
+// file's path, and the report's counters hold the yakuman win but no counted
+// yakuman and none of its yaku.
+TEST(WinningHandTally, BadYakumanListThroughTheWalk) {
+  test_support::TempDir dir;
+  const std::string path = dir.text() + "/logs" + gamelog::PATH_SEPARATOR + "1&tw=0.mjlog";
+  test_support::write_file(
+      path,
+      test_support::gzip(R"(<mjloggm ver="2.3"><GO type="169" lobby="0"/>)" +
+                         win(0, "40,32000,5", R"(yakuman="39,,42" yaku="1,1")") + "</mjloggm>"));
+  const auto log_file = dir.path() / "errors.log";
+  hands::Aggregation aggregation;
+  {
+    gamelog::ErrorLog error_log(log_file);
+    gamelog::walk(dir.text() + "/logs", {}, gamelog::ErrorGroup::hands, error_log, aggregation);
+  }
+  const Counters& c = aggregation.counters();
+  EXPECT_EQ(c.games, 1);
+  EXPECT_EQ(c.wins, 1);
+  EXPECT_EQ(classes(c), (Classes{0, 0, 0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_TRUE(c.yaku_counts.empty());
+  EXPECT_EQ(test_support::error_messages(log_file),
+            std::vector<std::string>{"E4-3 in [" + path + "]"});
 }
 
 }  // namespace
