@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <system_error>
 
 #include "gamelog/path_text.h"
+#include "platform/folder_identity.h"
 
 namespace gamelog {
 namespace fs = std::filesystem;
@@ -31,14 +34,34 @@ bool is_separator(char c) {
 
 class Search {
  public:
-  explicit Search(std::vector<std::string>& out) : out_(out) {}
+  Search(std::vector<std::string>& out, ListingWork& work) : out_(out), work_(work) {}
 
-  void visit(const fs::path& folder, const std::string& folder_text) {
+  // Depth first without recursion, so that no depth of folders can exhaust
+  // the stack: each folder's subfolders wait on `pending` in listing order,
+  // the first on top, and a folder is entered only when its turn comes.
+  void run(const fs::path& root, const std::string& root_text) {
+    std::vector<std::pair<fs::path, std::string>> pending;
+    pending.emplace_back(root, root_text);
+    std::vector<std::pair<fs::path, std::string>> subfolders;
+    while (!pending.empty()) {
+      const auto [folder, folder_text] = std::move(pending.back());
+      pending.pop_back();
+      subfolders.clear();
+      visit(folder, folder_text, subfolders);
+      pending.insert(pending.end(), std::make_move_iterator(subfolders.rbegin()),
+                     std::make_move_iterator(subfolders.rend()));
+    }
+  }
+
+ private:
+  // Lists the folder's own log files and collects its subfolders.
+  void visit(const fs::path& folder, const std::string& folder_text,
+             std::vector<std::pair<fs::path, std::string>>& subfolders) {
     if (!enter(folder)) return;
     std::error_code error;
+    ++work_.folders_listed;
     fs::directory_iterator it(folder, error);
     if (error) return;
-    std::vector<std::pair<fs::path, std::string>> subfolders;
     for (; it != fs::directory_iterator(); it.increment(error)) {
       if (error) break;
       const fs::path& entry_path = it->path();
@@ -54,30 +77,36 @@ class Search {
         out_.push_back(folder_text + PATH_SEPARATOR + name);
       }
     }
-    for (const auto& [path, text] : subfolders) visit(path, text);
   }
 
- private:
-  // True the first time a folder is met, by its resolved location.
+  // True the first time a folder is met. A folder is known by its device and
+  // inode (file ID on Windows), one look at the folder itself: its canonical
+  // path would read every link above it again, at each level of a deep tree.
   bool enter(const fs::path& folder) {
-    std::error_code error;
-    const fs::path resolved = fs::canonical(folder, error);
-    if (error) return true;  // listing it will tell whether it can be used
-    return entered_.insert(resolved.native()).second;
+    ++work_.folders_identified;
+    const std::optional<platform::FolderIdentity> identity = platform::folder_identity(folder);
+    if (!identity) return true;  // listing it will tell whether it can be used
+    return entered_.insert(*identity).second;
   }
 
   std::vector<std::string>& out_;
-  std::set<fs::path::string_type> entered_;
+  ListingWork& work_;
+  std::set<platform::FolderIdentity> entered_;
 };
 
 }  // namespace
 
 std::vector<std::string> list_game_logs(std::string_view folder_text) {
+  ListingWork work;
+  return list_game_logs(folder_text, work);
+}
+
+std::vector<std::string> list_game_logs(std::string_view folder_text, ListingWork& work) {
   std::vector<std::string> files;
   if (folder_text.empty()) return files;
   std::string prefix(folder_text);
   while (!prefix.empty() && is_separator(prefix.back())) prefix.pop_back();
-  Search(files).visit(text_to_path(folder_text), prefix);
+  Search(files, work).run(text_to_path(folder_text), prefix);
   return files;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include <sys/stat.h>
 #endif
 
+#include "gamelog/file_list.h"
 #include "gamelog/log_text.h"
+#include "gamelog/path_text.h"
 #include "gamelog/walk.h"
 #include "overall/overall.h"
 #include "support/test_support.h"
@@ -201,6 +204,57 @@ TEST_F(HostileFiles, ErrorLogThatCannotBeWrittenStopsNothing) {
     EXPECT_FALSE(error_log.is_open());
     EXPECT_EQ(walk_overall(logs(), error_log).games, 1);
   }
+}
+
+// Removes a chain of `depth` folders named `name` below `top`, deepest first:
+// removing it from the top down would hold a listing open at every level.
+void remove_chain(const fs::path& top, const fs::path& name, int depth) {
+  std::vector<fs::path> levels{top};
+  for (int i = 0; i < depth; ++i) levels.push_back(levels.back() / name);
+  std::error_code ignored;
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+    for (const auto& entry : fs::directory_iterator(*level, ignored)) fs::remove(entry, ignored);
+    fs::remove(*level, ignored);
+  }
+}
+
+// A folder tree 1,100 levels deep is listed with one listing and one look at
+// the identity per folder (and one per link), never anything per level above
+// a folder: a folder known by its canonical path re-read every link above it,
+// which made such a tree take minutes. The order stays a folder's own files
+// first, depth first, and a link back to the top still ends.
+TEST_F(HostileFiles, DeepFolderTreeTakesOneLookPerFolder) {
+  constexpr int DEPTH = 1100;
+  const fs::path name = "d";
+  fs::path folder = logs();
+  std::string folder_text = logs().string();
+  std::vector<std::string> expected;
+  try {
+    for (int level = 0; level <= DEPTH; ++level) {
+      fs::create_directories(folder);
+      if (level % 275 == 0) {
+        write_file(folder / "x&tw=0.mjlog", "x");
+        expected.push_back(folder_text + gamelog::PATH_SEPARATOR + "x&tw=0.mjlog");
+      }
+      if (level < DEPTH) {
+        folder /= name;
+        folder_text += gamelog::PATH_SEPARATOR + name.string();
+      }
+    }
+  } catch (const fs::filesystem_error& error) {
+    remove_chain(logs(), name, DEPTH);
+    GTEST_SKIP() << "no folder tree this deep here: " << error.what();
+  }
+  std::error_code link_error;
+  fs::create_directory_symlink(logs(), folder / "up", link_error);
+  const std::size_t links = link_error ? 0 : 1;
+
+  gamelog::ListingWork work;
+  EXPECT_EQ(gamelog::list_game_logs(logs().string(), work), expected);
+  EXPECT_EQ(work.folders_listed, std::size_t{DEPTH} + 1);
+  EXPECT_EQ(work.folders_identified, std::size_t{DEPTH} + 1 + links);
+
+  remove_chain(logs(), name, DEPTH);
 }
 
 }  // namespace
