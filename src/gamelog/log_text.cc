@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "encoding/utf8.h"
 #include "gamelog/file_bytes.h"
@@ -37,7 +38,9 @@ void LogReader::DecompressorDeleter::operator()(libdeflate_decompressor* d) cons
   libdeflate_free_decompressor(d);
 }
 
-LogReader::LogReader() : decompressor_(libdeflate_alloc_decompressor()) {}
+LogReader::LogReader() : decompressor_(libdeflate_alloc_decompressor()) {
+  if (!decompressor_) throw std::bad_alloc();
+}
 LogReader::~LogReader() = default;
 
 ReadStatus LogReader::read_file(const std::filesystem::path& path) {

@@ -35,7 +35,7 @@ enum class ReadStatus {
 // between threads; give each thread its own.
 class LogReader {
  public:
-  LogReader();
+  LogReader();  // throws std::bad_alloc when the decompressor cannot be had
   ~LogReader();
   LogReader(const LogReader&) = delete;
   LogReader& operator=(const LogReader&) = delete;

@@ -17,6 +17,45 @@ GameInput make_game_input(std::string_view path_text, int player_seat, std::stri
   return game;
 }
 
+namespace {
+
+// The codes after which the file, or its game, counts for nothing.
+bool leaves_out_file(ErrorCode code) {
+  switch (code) {
+    case ErrorCode::E1_1:
+    case ErrorCode::E1_2:
+    case ErrorCode::E1_3:
+    case ErrorCode::E1_4:
+    case ErrorCode::E1_5:
+    case ErrorCode::E1_6:
+    case ErrorCode::E1_7:
+    case ErrorCode::E3_1:
+    case ErrorCode::E3_2:
+    case ErrorCode::E3_3:
+    case ErrorCode::E3_4:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void FileContext::error(ErrorCode code) const {
+  error_log.write(code, path_text);
+  if (leaves_out_file(code)) passed_over = true;
+}
+
+std::string failure_text(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& exception) {
+    return exception.what();
+  } catch (...) {
+    return "an unknown failure";
+  }
+}
+
 }  // namespace gamelog
 
 namespace gamelog::detail {

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stop_token>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "support/test_support.h"
@@ -14,20 +20,31 @@ using test_support::gzip;
 using test_support::write_file;
 
 // Counts the games it is handed; a game whose text holds "SKIP" is dropped
-// with an error line, as an aggregation drops a game it cannot use.
+// with an error line, as an aggregation drops a game it cannot use, and one
+// whose text holds "TAG" counts with a line about one of its tags. A text
+// holding "THROW" fails in the scan, and one holding "ADD-THROW" in the add
+// step, as memory that cannot be had fails.
 class CountingAggregation {
  public:
   struct Result {
     std::string path;
     bool counts;
+    bool tag_error;
+    bool throws_in_add;
   };
   Result scan(const gamelog::GameInput& game) const {
+    if (gamelog::contains(game.log_text, "THROW") && !gamelog::contains(game.log_text, "ADD-")) {
+      throw std::bad_alloc();
+    }
     return {std::string(game.path_text) + " seat=" + std::to_string(game.player_seat) +
                 " room=" + std::to_string(game.room_code),
-            !gamelog::contains(game.log_text, "SKIP")};
+            !gamelog::contains(game.log_text, "SKIP"), gamelog::contains(game.log_text, "TAG"),
+            gamelog::contains(game.log_text, "ADD-THROW")};
   }
   void add(Result&& result, const gamelog::FileContext& context) {
+    if (result.throws_in_add) throw std::bad_alloc();
     if (!result.counts) return context.error(ErrorCode::E1_4);
+    if (result.tag_error) context.error(ErrorCode::E2_1);
     games.push_back(std::move(result.path));
   }
   std::int64_t game_count() const { return static_cast<std::int64_t>(games.size()); }
@@ -40,6 +57,11 @@ std::string log_text(int type, const std::string& lobby_attribute) {
          "/><INIT oya=\"0\"/></mjloggm>";
 }
 
+// Type bits of the test games: four-player 東南 鳳凰, 東風 一般, and three-player 東南 上級.
+constexpr int HOUOU_TONNAN = 1 + 8 + 32 + 128;
+constexpr int IPPAN_TONPU = 1;
+constexpr int SANMA_JOUKYUU = 1 + 8 + 16 + 128;
+
 class WalkTest : public ::testing::Test {
  protected:
   // Runs a walk over the folder and returns the games counted; the error
@@ -47,11 +69,20 @@ class WalkTest : public ::testing::Test {
   std::vector<std::string> run(const gamelog::Filters& filters,
                                gamelog::ErrorGroup group = gamelog::ErrorGroup::overall,
                                unsigned threads = 1) {
+    gamelog::WalkOptions options;
+    options.threads = threads;
+    return run_with(filters, group, options, gamelog::detail::start_thread);
+  }
+  // The same, with any options and way of starting threads; the summary goes to `summary`.
+  std::vector<std::string> run_with(const gamelog::Filters& filters, gamelog::ErrorGroup group,
+                                    const gamelog::WalkOptions& options,
+                                    const gamelog::detail::ThreadStarter& start_thread) {
     const auto log_file = dir.path() / ("errors-" + std::to_string(runs++) + ".log");
     CountingAggregation aggregation;
     {
       gamelog::ErrorLog error_log(log_file);
-      gamelog::walk(folder(), filters, group, error_log, aggregation, {threads, {}});
+      summary = gamelog::detail::walk_with(folder(), filters, group, error_log, aggregation,
+                                           options, start_thread);
     }
     errors = test_support::error_messages(log_file);
     return aggregation.games;
@@ -64,15 +95,25 @@ class WalkTest : public ::testing::Test {
     return test_support::walk_path(folder(), name);
   }
 
+  // Files of every kind, many enough for several threads: games of three
+  // kinds, some without a lobby, some garbage, some that the aggregation
+  // drops, spread over two folders.
+  void add_mixed_files(int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::string name = std::to_string(1000 + i) + "&tw=" + std::to_string(i % 4) + ".mjlog";
+      const int type = i % 3 == 0 ? SANMA_JOUKYUU : i % 3 == 1 ? HOUOU_TONNAN : IPPAN_TONPU;
+      std::string bytes = gzip(log_text(type, i % 7 == 0 ? "" : "lobby=\"0\""));
+      if (i % 11 == 0) bytes = "garbage";
+      if (i % 13 == 0) bytes = gzip(log_text(type, "lobby=\"0\"") + "SKIP");
+      add(i % 5 == 0 ? "sub/" + name : name, bytes);
+    }
+  }
+
   test_support::TempDir dir;
   std::vector<std::string> errors;
+  gamelog::WalkSummary summary;
   int runs = 0;
 };
-
-// Type bits of the test games: four-player 東南 鳳凰, 東風 一般, and three-player 東南 上級.
-constexpr int HOUOU_TONNAN = 1 + 8 + 32 + 128;
-constexpr int IPPAN_TONPU = 1;
-constexpr int SANMA_JOUKYUU = 1 + 8 + 16 + 128;
 
 TEST_F(WalkTest, FiltersDropGamesSilently) {
   add("01&tw=0.mjlog", gzip(log_text(HOUOU_TONNAN, "lobby=\"0\"")));
@@ -168,14 +209,7 @@ TEST_F(WalkTest, AFileThatVanishedIsUnreadable) {
 }
 
 TEST_F(WalkTest, ThreadsChangeNothing) {
-  for (int i = 0; i < 300; ++i) {
-    const std::string name = std::to_string(1000 + i) + "&tw=" + std::to_string(i % 4) + ".mjlog";
-    const int type = i % 3 == 0 ? SANMA_JOUKYUU : i % 3 == 1 ? HOUOU_TONNAN : IPPAN_TONPU;
-    std::string bytes = gzip(log_text(type, i % 7 == 0 ? "" : "lobby=\"0\""));
-    if (i % 11 == 0) bytes = "garbage";
-    if (i % 13 == 0) bytes = gzip(log_text(type, "lobby=\"0\"") + "SKIP");
-    add(i % 5 == 0 ? "sub/" + name : name, bytes);
-  }
+  add_mixed_files(300);
   for (const gamelog::Filters filters :
        {gamelog::Filters{0, 0, 3, 0}, gamelog::Filters{0, 0, 1, 40},
         gamelog::Filters{4, 2, 1, 7}}) {
@@ -200,6 +234,124 @@ TEST_F(WalkTest, HeaderChecksumThatDoesNotMatchMakesTheFileDamaged) {
   EXPECT_EQ(errors, std::vector<std::string>{"E1-7 in [" + game("1&tw=0.mjlog") + "]"});
   EXPECT_EQ(run({0, 0, 1, 10}, gamelog::ErrorGroup::hands).size(), 1u);
   EXPECT_EQ(errors, std::vector<std::string>{"E3-4 in [" + game("1&tw=0.mjlog") + "]"});
+}
+
+// The summary counts the files listed and those passed over with a line
+// about the whole file or its game; a line about one tag passes nothing over.
+TEST_F(WalkTest, SummaryCountsFilesPassedOverWithTheirLine) {
+  const std::string good = log_text(HOUOU_TONNAN, "lobby=\"0\"");
+  add("01&tw=0.mjlog", gzip(good));
+  add("02&tw=0.mjlog", gzip(good + "TAG"));                            // counts, with an E2 line
+  add("03&tw=0.mjlog", gzip(good + "SKIP"));                           // not counted: E1-4
+  add("04.mjlog", gzip(good));                                         // E1-1
+  add("05&tw=0.mjlog", "\x1f\x8b damaged");                            // E1-7
+  add("06&tw=0.mjlog", gzip(log_text(SANMA_JOUKYUU, "lobby=\"0\"")));  // filtered: no line
+  add("07&tw=0.mjlog", "");                                            // empty: no line
+
+  EXPECT_EQ(run({0, 0, 1, 0}).size(), 2u);
+  EXPECT_EQ(summary.status, gamelog::WalkStatus::completed);
+  EXPECT_EQ(summary.files_listed, 7u);
+  EXPECT_EQ(summary.files_passed_over, 3u);
+  EXPECT_EQ(errors.size(), 4u);
+}
+
+// Starting a worker can fail (a thread limit, an address-space limit). The
+// walk then goes on with the workers that did start, or on the walking thread
+// alone, with the figures and lines of a walk on one thread, and never waits
+// for ever: a worker that started must be released even when a later one
+// cannot start.
+TEST_F(WalkTest, WorkersThatCannotStartLeaveTheWalkToTheOthers) {
+  add_mixed_files(200);
+  for (const gamelog::Filters filters :
+       {gamelog::Filters{0, 0, 3, 0}, gamelog::Filters{0, 0, 1, 30}}) {
+    const std::vector<std::string> one_thread = run(filters);
+    const std::vector<std::string> one_thread_errors = errors;
+    for (const unsigned can_start : {0u, 1u, 2u}) {
+      unsigned attempts = 0;
+      const gamelog::detail::ThreadStarter failing_after = [&](std::function<void()> work) {
+        if (attempts++ >= can_start) {
+          throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        }
+        return std::jthread(std::move(work));
+      };
+      gamelog::WalkOptions options;
+      options.threads = 4;
+      EXPECT_EQ(run_with(filters, gamelog::ErrorGroup::overall, options, failing_after), one_thread)
+          << can_start << " started";
+      EXPECT_EQ(errors, one_thread_errors) << can_start << " started";
+      EXPECT_EQ(summary.status, gamelog::WalkStatus::completed);
+      EXPECT_EQ(attempts, can_start + 1);  // the failing start was met, and nothing after it
+    }
+  }
+}
+
+// A failure while a file is read or scanned (here: memory that cannot be had),
+// on a worker or on the walking thread, or while a game is added, never ends
+// the process: the walk ends there as failed, saying what failed and where,
+// after the files before it in walk order were added as usual. A failure in
+// a file that the limit leaves out fails nothing, as that file is not used.
+TEST_F(WalkTest, AFailureEndsTheWalkAsFailedWithItsProblem) {
+  const std::string good = log_text(HOUOU_TONNAN, "lobby=\"0\"");
+  for (int i = 10; i < 50; ++i) add(std::to_string(i) + "&tw=0.mjlog", gzip(good));
+  struct Case {
+    const char* name;
+    const char* marker;
+  };
+  for (const Case& c : {Case{"in the scan", "THROW"}, Case{"in the add step", "ADD-THROW"}}) {
+    add("45&tw=0.mjlog", gzip(good + c.marker));
+    for (const unsigned threads : {1u, 2u, 4u}) {
+      // Newest first: 49 to 46 come before the failing file.
+      const std::vector<std::string> games =
+          run({0, 0, 1, 1000}, gamelog::ErrorGroup::overall, threads);
+      EXPECT_EQ(summary.status, gamelog::WalkStatus::failed) << c.name << ", " << threads;
+      EXPECT_NE(summary.problem.find("bad_alloc"), std::string::npos) << summary.problem;
+      if (c.marker == std::string_view("THROW")) {
+        EXPECT_NE(summary.problem.find(game("45&tw=0.mjlog")), std::string::npos)
+            << summary.problem;
+      }
+      EXPECT_EQ(games.size(), 4u) << c.name << ", " << threads;
+      EXPECT_EQ(summary.files_listed, 40u);
+
+      EXPECT_EQ(run({0, 0, 1, 4}, gamelog::ErrorGroup::overall, threads).size(), 4u);
+      EXPECT_EQ(summary.status, gamelog::WalkStatus::completed) << c.name << ", " << threads;
+    }
+  }
+}
+
+// A stop requested during the walk ends it before the next file, with no
+// further file added; a stop requested before it ends it before the first.
+TEST_F(WalkTest, AStopEndsTheWalkBeforeTheNextFile) {
+  const std::string good = log_text(HOUOU_TONNAN, "lobby=\"0\"");
+  for (int i = 10; i < 50; ++i) add(std::to_string(i) + "&tw=0.mjlog", gzip(good));
+  const std::vector<std::string> all = run({0, 0, 1, 1000});
+  ASSERT_EQ(all.size(), 40u);
+
+  for (const unsigned threads : {1u, 4u}) {
+    std::stop_source source;
+    std::size_t last_done = 0;
+    gamelog::WalkOptions options;
+    options.threads = threads;
+    options.stop = source.get_token();
+    options.progress = [&](std::size_t done, std::size_t) {
+      last_done = done;
+      if (done == 5) source.request_stop();
+    };
+    EXPECT_EQ(run_with({0, 0, 1, 1000}, gamelog::ErrorGroup::overall, options,
+                       gamelog::detail::start_thread),
+              std::vector<std::string>(all.begin(), all.begin() + 5))
+        << threads << " threads";
+    EXPECT_EQ(summary.status, gamelog::WalkStatus::stopped);
+    EXPECT_EQ(last_done, 5u);
+    EXPECT_EQ(summary.files_listed, 40u);
+
+    std::stop_source stopped_before;
+    stopped_before.request_stop();
+    options.stop = stopped_before.get_token();
+    EXPECT_TRUE(
+        run_with({0, 0, 1, 0}, gamelog::ErrorGroup::overall, options, gamelog::detail::start_thread)
+            .empty());
+    EXPECT_EQ(summary.status, gamelog::WalkStatus::stopped);
+  }
 }
 
 }  // namespace
