@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <stdexcept>
+#include <utility>
 
 namespace app {
 
@@ -15,7 +17,11 @@ MainWindowServices desktop_services(gamelog::ErrorLog& error_log, const QString&
       .open_page = [](const QUrl& page) { QDesktopServices::openUrl(page); },
       .run =
           [&error_log](const statistics::RunRequest& request) {
-            return statistics::run(request, gamelog::RunContext{error_log, {}});
+            statistics::RunOutcome outcome =
+                statistics::run(request, gamelog::RunContext{error_log, {}});
+            // The window takes a run without a report as a failure to produce one.
+            if (!outcome.report) throw std::runtime_error(outcome.problem);
+            return std::move(*outcome.report);
           },
   };
 }

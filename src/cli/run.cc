@@ -26,7 +26,7 @@ unsigned threads_from_environment() {
   return value > 0 ? static_cast<unsigned>(value) : 0;
 }
 
-report::Report aggregate(const Options& options) {
+statistics::RunOutcome aggregate(const Options& options) {
   // Opened for appending before the walk, so it exists even when nothing is written to it.
   gamelog::ErrorLog error_log(gamelog::text_to_path(options.error_log));
   ProgressLine progress;
@@ -58,7 +58,12 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   }
   const Options& options = std::get<Options>(parsed);
   try {
-    write_report(out, aggregate(options), options.format);
+    const statistics::RunOutcome outcome = aggregate(options);
+    if (!outcome.report) {
+      err << "haineria-cli: the report could not be produced: " << outcome.problem << '\n';
+      return 1;
+    }
+    write_report(out, *outcome.report, options.format);
   } catch (const std::exception& failure) {
     err << "haineria-cli: the report could not be produced: " << failure.what() << '\n';
     return 1;

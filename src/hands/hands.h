@@ -3,11 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "gamelog/walk.h"
 #include "hands/tally.h"
-#include "report/model.h"
 
 namespace hands {
 
@@ -22,10 +20,5 @@ class Aggregation {
  private:
   Counters counters_;
 };
-
-// Runs the winning-hand statistics over `folder`, exactly as typed, with the
-// filters and the recent-games limit, and returns the report.
-report::Report run(std::string_view folder, const gamelog::Filters& filters,
-                   const gamelog::RunContext& context);
 
 }  // namespace hands

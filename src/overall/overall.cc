@@ -1,7 +1,5 @@
 #include "overall/overall.h"
 
-#include "overall/report_tables.h"
-
 namespace overall {
 
 void Aggregation::add(GameResult&& game, const gamelog::FileContext& context) {
@@ -9,14 +7,6 @@ void Aggregation::add(GameResult&& game, const gamelog::FileContext& context) {
   if (!game.counted) return;
   counters_ += game.counters;
   ++counters_.games;
-}
-
-report::Report run(std::string_view folder, const gamelog::Filters& filters,
-                   const gamelog::RunContext& context) {
-  Aggregation aggregation(filters.players);
-  gamelog::walk(folder, filters, gamelog::ErrorGroup::overall, context.error_log, aggregation,
-                context.walk);
-  return build_report(aggregation.counters(), filters.players);
 }
 
 }  // namespace overall

@@ -3,12 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "gamelog/walk.h"
 #include "overall/counters.h"
 #include "overall/scan.h"
-#include "report/model.h"
 
 namespace overall {
 
@@ -26,10 +24,5 @@ class Aggregation {
   std::int64_t players_;
   Counters counters_;
 };
-
-// Runs the overall statistics over `folder`, exactly as typed, with the
-// filters and the recent-games limit, and returns the report.
-report::Report run(std::string_view folder, const gamelog::Filters& filters,
-                   const gamelog::RunContext& context);
 
 }  // namespace overall

@@ -2,6 +2,9 @@
 // window's start button and haineria-cli ask for it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "gamelog/walk.h"
@@ -20,7 +23,28 @@ struct RunRequest {
   gamelog::Filters filters;
 };
 
-// Runs the request's statistics over its folder and returns the report.
-report::Report run(const RunRequest& request, const gamelog::RunContext& context);
+// How a run ended: with its report (completed), stopped on request before its
+// last file, or failed, without a report.
+using RunStatus = gamelog::WalkStatus;
+
+// What a run saw, for the window's status line; also for a stopped or failed run.
+struct RunCounts {
+  std::size_t files_listed = 0;
+  std::int64_t games_counted = 0;
+  // Files passed over with an error line about the whole file or its game
+  // (E1 and E3); a file with only lines about single tags (E2, E4) is not.
+  std::size_t files_with_error_line = 0;
+};
+
+struct RunOutcome {
+  RunStatus status = RunStatus::completed;
+  std::optional<report::Report> report;  // for a completed run
+  std::string problem;                   // what failed, for a failed run
+  RunCounts counts;
+};
+
+// Runs the request's statistics over its folder. Nothing is thrown: a
+// failure anywhere in the run comes back as a failed outcome.
+RunOutcome run(const RunRequest& request, const gamelog::RunContext& context);
 
 }  // namespace statistics

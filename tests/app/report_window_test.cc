@@ -107,7 +107,7 @@ class ReportWindowTest : public testing::TestWithParam<statistics::Method> {
 
   static report::Report run(statistics::Method method) {
     gamelog::ErrorLog no_log;
-    return statistics::run({method, logs_->text(), {}}, {no_log, {}});
+    return statistics::run({method, logs_->text(), {}}, {no_log, {}}).report.value();
   }
 
   static test_support::TempDir* logs_;
