@@ -6,6 +6,7 @@ namespace settings {
 namespace {
 
 constexpr std::string_view BLANKS = " \t\r\v\f";
+constexpr std::string_view LINE_ENDS = "\n\r";
 constexpr std::string_view DELIMITERS = "=:";
 constexpr std::string_view COMMENT_STARTS = "#;";
 constexpr std::string_view KEY_VALUE_SEPARATOR = " = ";
@@ -56,7 +57,7 @@ const char* key_problem(std::string_view key) {
   if (key.empty()) return "is empty";
   if (!is_trimmed(key)) return "begins or ends with a blank";
   if (key.find_first_of(DELIMITERS) != std::string_view::npos) return "holds \"=\" or \":\"";
-  if (key.find('\n') != std::string_view::npos) return "holds a line end";
+  if (key.find_first_of(LINE_ENDS) != std::string_view::npos) return "holds a line end";
   if (begins_like_comment(key)) return "begins like a comment";
   return nullptr;
 }
@@ -66,15 +67,13 @@ const char* key_problem(std::string_view key) {
 const char* value_problem(std::string_view key, std::string_view value) {
   // A file that holds a NUL byte is no text file and is not read at all.
   if (value.find('\0') != std::string_view::npos) return "holds a NUL character";
+  // A carriage return ends a line on reading, whatever follows it.
+  if (value.find('\r') != std::string_view::npos) return "holds a carriage return";
   std::size_t line_end = value.find('\n');
   // Blanks around the first line are written as they are and dropped on
   // reading, as for any value: a folder typed with a trailing blank is kept
   // without it, and the other values of the same save are not lost over it.
-  const std::string_view raw_first_line = value.substr(0, line_end);
-  if (line_end != std::string_view::npos && raw_first_line.ends_with('\r')) {
-    return "holds a carriage return before a line end";
-  }
-  const std::string_view first_line = trim(raw_first_line);
+  const std::string_view first_line = trim(value.substr(0, line_end));
   if (key.front() == '[' && !first_line.empty() && first_line.back() == ']') {
     return "would make its key line read as a section line";
   }
@@ -99,45 +98,58 @@ struct PendingEntry {
 
 }  // namespace
 
+std::optional<std::size_t> IniDocument::find_in(const Index& index, const std::string& name) const {
+  if (!index.empty()) comparisons_ += index.bucket_size(index.bucket(name));
+  const auto found = index.find(name);
+  if (found == index.end()) return std::nullopt;
+  return found->second;
+}
+
 const IniSection* IniDocument::find_section(std::string_view name) const {
-  const auto found = std::ranges::find(sections_, name, &IniSection::name);
-  return found == sections_.end() ? nullptr : &*found;
+  const std::optional<std::size_t> place = find_in(section_places_, std::string(name));
+  return place ? &sections_[*place] : nullptr;
 }
 
 std::optional<std::string> IniDocument::value(std::string_view section,
                                               std::string_view key) const {
-  const IniSection* const found_section = find_section(section);
-  if (found_section == nullptr) return std::nullopt;
-  const auto entry = std::ranges::find(found_section->entries, lower_case(key), &IniEntry::key);
-  if (entry == found_section->entries.end()) return std::nullopt;
-  return entry->value;
+  const std::optional<std::size_t> section_place = find_in(section_places_, std::string(section));
+  if (!section_place) return std::nullopt;
+  const std::optional<std::size_t> entry_place =
+      find_in(entry_places_[*section_place], lower_case(key));
+  if (!entry_place) return std::nullopt;
+  return sections_[*section_place].entries[*entry_place].value;
 }
 
-IniSection& IniDocument::section_named(std::string_view name) {
-  const auto found = std::ranges::find(sections_, name, &IniSection::name);
-  if (found != sections_.end()) return *found;
-  return sections_.emplace_back(IniSection{std::string(name), {}});
+std::size_t IniDocument::section_place(std::string_view name) {
+  std::string text(name);
+  if (const std::optional<std::size_t> place = find_in(section_places_, text)) return *place;
+  sections_.push_back(IniSection{text, {}});
+  entry_places_.emplace_back();
+  section_places_.emplace(std::move(text), sections_.size() - 1);
+  return sections_.size() - 1;
 }
 
 void IniDocument::add_section(std::string_view name) {
-  section_named(name);
+  section_place(name);
 }
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
-  std::vector<IniEntry>& entries = section_named(section).entries;
+  const std::size_t place = section_place(section);
+  std::vector<IniEntry>& entries = sections_[place].entries;
   std::string lower_key = lower_case(key);
-  const auto entry = std::ranges::find(entries, lower_key, &IniEntry::key);
-  if (entry == entries.end()) {
-    entries.push_back(IniEntry{std::move(lower_key), std::string(value)});
+  if (const std::optional<std::size_t> entry = find_in(entry_places_[place], lower_key)) {
+    if (entries[*entry].value == value) return false;
+    entries[*entry].value = value;
     return true;
   }
-  if (entry->value == value) return false;
-  entry->value = value;
+  entry_places_[place].emplace(lower_key, entries.size());
+  entries.push_back(IniEntry{std::move(lower_key), std::string(value)});
   return true;
 }
 
-IniDocument parse_ini(std::string_view text) {
+IniDocument parse_ini(std::string_view text, std::size_t* lines_passed_over) {
   IniDocument document;
+  std::size_t passed_over = 0;
   std::optional<std::string> section;  // none before the first section line
   PendingEntry pending;                // the last key line's entry, while `has_pending`
   bool has_pending = false;
@@ -154,14 +166,18 @@ IniDocument parse_ini(std::string_view text) {
 
   std::size_t start = 0;
   while (start < text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::size_t end = std::min(text.find_first_of(LINE_ENDS, start), text.size());
     const std::string_view line = text.substr(start, end - start);
-    start = end + 1;
+    start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
 
     const std::string_view content = trim(line);
     if (content.empty() || begins_like_comment(content)) continue;
     if (after_key_line && is_blank(line.front())) {
-      if (has_pending) (pending.stored_value += '\n') += content;
+      if (has_pending) {
+        (pending.stored_value += '\n') += content;
+      } else {
+        ++passed_over;
+      }
       continue;
     }
     store_pending();
@@ -172,23 +188,30 @@ IniDocument parse_ini(std::string_view text) {
       continue;
     }
     const std::size_t delimiter = content.find_first_of(DELIMITERS);
-    if (delimiter == std::string_view::npos) continue;  // neither a section nor a key
+    if (delimiter == std::string_view::npos) {  // neither a section nor a key
+      ++passed_over;
+      continue;
+    }
     after_key_line = true;
     const std::string_view key = trim(content.substr(0, delimiter));
     // A key before any section line has nowhere to go.
-    if (!section || key.empty()) continue;
+    if (!section || key.empty()) {
+      ++passed_over;
+      continue;
+    }
     pending =
         PendingEntry{*section, lower_case(key), std::string(trim(content.substr(delimiter + 1)))};
     has_pending = true;
   }
   store_pending();
+  if (lines_passed_over != nullptr) *lines_passed_over = passed_over;
   return document;
 }
 
 std::optional<std::string> unwritable_reason(const IniDocument& document) {
   for (const IniSection& section : document.sections()) {
     const std::string place = "[" + section.name + "]";
-    if (section.name.find('\n') != std::string::npos) {
+    if (section.name.find_first_of(LINE_ENDS) != std::string::npos) {
       return "the section name " + place + " holds a line end";
     }
     for (const IniEntry& entry : section.entries) {

@@ -5,9 +5,11 @@
 // cannot be written that way is refused with the reason.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace settings {
@@ -28,6 +30,8 @@ struct IniSection {
 
 // Sections and keys in the order in which they were first read or added.
 // Section names are compared exactly, keys without regard to ASCII letter case.
+// Both are found through hash indexes, so that a file of many keys is read in
+// time linear in its size.
 class IniDocument {
  public:
   const std::vector<IniSection>& sections() const { return sections_; }
@@ -43,15 +47,31 @@ class IniDocument {
   // Adds the section behind the others unless it is there.
   void add_section(std::string_view name);
 
-  bool operator==(const IniDocument&) const = default;
+  // How many stored names and keys the lookups so far have compared with the
+  // one looked for: the work of finding, which tests and benchmarks watch.
+  std::size_t comparisons() const { return comparisons_; }
+
+  bool operator==(const IniDocument& other) const { return sections_ == other.sections_; }
 
  private:
-  IniSection& section_named(std::string_view name);  // added when missing
+  using Index = std::unordered_map<std::string, std::size_t>;
+
+  // The place of `name` in `index`, counting the keys that share its bucket.
+  std::optional<std::size_t> find_in(const Index& index, const std::string& name) const;
+  std::size_t section_place(std::string_view name);  // added when missing
 
   std::vector<IniSection> sections_;
+  Index section_places_;
+  std::vector<Index> entry_places_;  // beside sections_: lower-case key -> place
+  mutable std::size_t comparisons_ = 0;
 };
 
-IniDocument parse_ini(std::string_view text);
+// Reads an INI text. Line ends are "\n", "\r\n" or a lone "\r". When
+// `lines_passed_over` is given, it receives the number of lines that held
+// something the document cannot keep: a line that is neither a section, a key
+// nor a comment, a key line before any section line or with an empty key, and
+// the continuation lines of such a key line.
+IniDocument parse_ini(std::string_view text, std::size_t* lines_passed_over = nullptr);
 
 // Why `document` cannot be written so that it reads back unchanged (a key
 // holding a delimiter, a value with blanks at either end, ...), or nothing.

@@ -1,6 +1,9 @@
 #include "settings/settings.h"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "encoding/system_text.h"
@@ -8,6 +11,8 @@
 
 namespace settings {
 namespace {
+
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 std::optional<std::string> write_settings_file(const std::filesystem::path& file,
                                                const IniDocument& document) {
@@ -20,15 +25,53 @@ std::optional<std::string> write_settings_file(const std::filesystem::path& file
   return replace_file(file, *bytes);
 }
 
+std::string path_text(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// Why the text `decoded` from `bytes` is not all that the file held, or nothing.
+std::optional<std::string> unfaithful_reason(std::string_view bytes, std::string_view decoded) {
+  // Text behind the UTF-8 byte order mark is read as UTF-8 on every system.
+  const bool faithful = bytes.starts_with(UTF8_BYTE_ORDER_MARK)
+                            ? decoded == bytes.substr(UTF8_BYTE_ORDER_MARK.size())
+                            : encoding::encode_system_text(decoded) == bytes;
+  if (!faithful) {
+    return "holds bytes that are no text in the system's encoding";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-Settings::Settings(std::filesystem::path file, IniDocument document)
-    : file_(std::move(file)), document_(std::move(document)) {}
+Settings::Settings(std::filesystem::path file, IniDocument document,
+                   std::optional<std::string> not_replaceable)
+    : file_(std::move(file)),
+      document_(std::move(document)),
+      not_replaceable_(std::move(not_replaceable)) {}
 
 Settings Settings::load(std::filesystem::path file) {
-  const std::optional<std::string> bytes = read_text_file(file, MAX_SETTINGS_FILE_BYTES);
-  IniDocument document = bytes ? parse_ini(encoding::decode_system_text(*bytes)) : IniDocument();
-  return Settings(std::move(file), std::move(document));
+  TextFileReading reading = read_text_file(file, MAX_SETTINGS_FILE_BYTES);
+  IniDocument document;
+  std::optional<std::string> lossy = std::move(reading.not_whole);
+  if (reading.bytes && reading.bytes->find('\0') != std::string::npos) {
+    // No text file (UTF-16 text, for one, is full of NUL bytes): nothing of
+    // it is taken for settings.
+    if (!lossy) lossy = "holds a NUL byte, so it is not read as text";
+  } else if (reading.bytes) {
+    const std::string text = encoding::decode_system_text(*reading.bytes);
+    std::size_t lines_passed_over = 0;
+    document = parse_ini(text, &lines_passed_over);
+    if (!lossy) lossy = unfaithful_reason(*reading.bytes, text);
+    if (!lossy && lines_passed_over > 0) {
+      lossy = "has " + std::to_string(lines_passed_over) +
+              " line(s) that are neither a section, a key nor a comment";
+    }
+  }
+  if (lossy) {
+    lossy = path_text(file) + " is kept as it is, so that nothing of it is lost: it " + *lossy;
+  }
+  return Settings(std::move(file), std::move(document), std::move(lossy));
 }
 
 std::optional<std::string> Settings::stored(std::string_view key) const {
@@ -51,6 +94,7 @@ SaveResult Settings::save(const WindowValues& values) {
     if (changed.set(SETTINGS_SECTION, key, text)) any_changed = true;
   }
   if (!any_changed) return {SaveOutcome::unchanged, {}};
+  if (not_replaceable_) return {SaveOutcome::failed, *not_replaceable_};
   if (std::optional<std::string> problem = write_settings_file(file_, changed)) {
     return {SaveOutcome::failed, std::move(*problem)};
   }

@@ -26,7 +26,7 @@ inline constexpr std::string_view PLAYERS_KEY = "sanma";
 inline constexpr std::string_view RECENT_KEY = "recent";
 
 // The program writes a few hundred bytes; of a larger file only the complete
-// lines within this many bytes are read.
+// lines within this many bytes are read, and the file is never replaced.
 inline constexpr std::size_t MAX_SETTINGS_FILE_BYTES = std::size_t{4} << 20;
 
 enum class SaveOutcome {
@@ -44,8 +44,8 @@ struct SaveResult {
 // the file, so that they always match what the file holds or held at start.
 class Settings {
  public:
-  // Never fails. A missing file, one that cannot be read or holds no text,
-  // gives no settings; a damaged one gives what can be read of it.
+  // Never fails. A missing file, one that cannot be read or is no regular
+  // file, gives no settings; a damaged one gives what can be read of it.
   static Settings load(std::filesystem::path file);
 
   // The stored text of a key of the section "SETTINGS".
@@ -55,14 +55,20 @@ class Settings {
 
   // Stores the five values (`recent` already normalised) and writes the file
   // when any of them differs from what is stored. The file is replaced whole
-  // or not at all; after a failure a later save tries again.
+  // or not at all; after a failure a later save tries again. A file that was
+  // not read whole and faithfully (too large, a NUL byte, bytes that are no
+  // text, lines that are neither sections, keys nor comments) is never
+  // replaced, as the save would lose what the reader could not take in: the
+  // save fails and says why.
   SaveResult save(const WindowValues& values);
 
  private:
-  Settings(std::filesystem::path file, IniDocument document);
+  Settings(std::filesystem::path file, IniDocument document,
+           std::optional<std::string> not_replaceable);
 
   std::filesystem::path file_;
   IniDocument document_;
+  std::optional<std::string> not_replaceable_;  // why the file must stay as it is
 };
 
 // The window's values at start: each stored value, or its default when it is

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -167,6 +168,37 @@ TEST(IniDocument, SetAddsBehindAndReportsChanges) {
             (std::vector<IniSection>{{"A", {{"x", "2"}, {"y", "3"}}}, {"B", {{"z", "4"}}}}));
   EXPECT_EQ(document.value("A", "Y"), "3");
   EXPECT_EQ(document.value("a", "y"), std::nullopt);
+}
+
+// A file of 400,000 keys or sections once took minutes to read: each new key
+// was looked for among all those before it. The comparisons that finding
+// takes, counted over reading a file and saving five values into it, grow in
+// proportion to the file, for keys in one section and for sections alike.
+TEST(IniDocumentWork, FindingStaysLinearInTheSizeOfTheFile) {
+  struct Shape {
+    const char* name;
+    std::string (*line)(std::size_t i);
+  };
+  const Shape shapes[] = {
+      {"keys", [](std::size_t i) { return "key" + std::to_string(i) + " = v\n"; }},
+      {"sections", [](std::size_t i) { return "[s" + std::to_string(i) + "]\nk = v\n"; }},
+  };
+  const auto comparisons = [](const Shape& shape, std::size_t lines) {
+    std::string text = "[SETTINGS]\n";
+    for (std::size_t i = 0; i < lines; ++i) text += shape.line(i);
+    IniDocument document = parse_ini(text);
+    for (const char* key : {"dir", "lobby_type", "nan", "sanma", "recent"}) {
+      document.set("SETTINGS", key, "1");
+    }
+    EXPECT_FALSE(format_ini(document, "\n").empty());
+    return document.comparisons();
+  };
+  constexpr std::size_t LINES = 400'000;
+  for (const Shape& shape : shapes) {
+    // About one comparison per line read; a search among all earlier keys
+    // would make it about LINES * LINES / 2.
+    EXPECT_LE(comparisons(shape, LINES), 3 * LINES) << shape.name;
+  }
 }
 
 }  // namespace
