@@ -7,7 +7,8 @@
 # - the error log of the Windows build holds the path text with backslashes
 #   (the folder text as given, then "\" and the path below it), in the
 #   system's code page with CRLF line ends: under 932 the Japanese folder
-#   round-trips, under 1252 its lines cannot be written and are dropped;
+#   round-trips, under 1252, which cannot hold it, its lines are kept with the
+#   path's own bytes (UTF-8);
 # - the settings file, the error log and the default folder behave as the
 #   desktop program uses them under code page 932 (the system-edge tests).
 #
@@ -92,18 +93,15 @@ for code_page in 1252 932; do
     if [[ $(log_messages "$work/linux.log" UTF-8) == "$expected_linux" ]]; then pass; else
       fail "Linux error log: $(cat "$work/linux.log")"
     fi
-    if ((code_page == 932)); then
-      # The folder text without its trailing separator, then "\" and the name.
-      expected_windows="$code in [${win_folder%?}\\壊れた.mjlog]"
-      if [[ $(log_messages "$work/windows.log" CP932 | tr -d '\r') == "$expected_windows" &&
-        $(grep -c $'\r$' "$work/windows.log") == 1 ]]; then pass; else
-        fail "Windows error log under 932: $(od -c "$work/windows.log" | head -5)"
-      fi
-    else
-      # 1252 cannot write the Japanese folder: the line is dropped, the log still made.
-      if [[ -f $work/windows.log && ! -s $work/windows.log ]]; then pass; else
-        fail "Windows error log under 1252 is not empty: $(od -c "$work/windows.log" | head -3)"
-      fi
+    # The folder text without its trailing separator, then "\" and the name;
+    # in the code page, or where it cannot hold the path, in the path's own
+    # bytes (UTF-8).
+    expected_windows="$code in [${win_folder%?}\\壊れた.mjlog]"
+    log_encoding=CP932
+    ((code_page == 1252)) && log_encoding=UTF-8
+    if [[ $(log_messages "$work/windows.log" $log_encoding | tr -d '\r') == "$expected_windows" &&
+      $(grep -c $'\r$' "$work/windows.log") == 1 ]]; then pass; else
+      fail "Windows error log under $code_page: $(od -c "$work/windows.log" | head -5)"
     fi
   done
 done

@@ -2,15 +2,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
-#include <optional>
 #include <string>
 #include <utility>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 #include "encoding/system_text.h"
 
@@ -56,24 +51,32 @@ std::string_view code_text(ErrorCode code) {
 }
 
 std::string error_message(ErrorCode code, std::string_view path_text) {
+  constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
   std::string message;
   message.reserve(path_text.size() + 12);
-  message.append(code_text(code)).append(" in [").append(path_text).append("]");
+  message.append(code_text(code)).append(" in [");
+  for (const char c : path_text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      message += c;
+    } else if (c == '\n') {
+      message += "\\n";
+    } else if (c == '\r') {
+      message += "\\r";
+    } else if (c == '\t') {
+      message += "\\t";
+    } else {
+      ((message += "\\x") += HEX_DIGITS[byte >> 4]) += HEX_DIGITS[byte & 0xF];
+    }
+  }
+  message += ']';
   return message;
 }
 
-ErrorLog::ErrorLog(const std::filesystem::path& file) {
-#ifdef _WIN32
-  file_.reset(_wfopen(file.c_str(), L"ab"));
-#else
-  // Without O_NONBLOCK, opening a named pipe in the log's place would wait
-  // for a reader; with it, a pipe without one is a log that cannot be opened.
-  const int descriptor =
-      ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (descriptor < 0) return;
-  file_.reset(::fdopen(descriptor, "ab"));
-  if (!file_) ::close(descriptor);
-#endif
+ErrorLog::ErrorLog(const std::filesystem::path& file)
+    : file_(std::make_unique<platform::AppendFile>(file)) {
+  problem_ = file_->open_problem();
+  in_mid_line_ = file_->ended_mid_line();
 }
 
 std::string local_time_stamp() {
@@ -90,17 +93,22 @@ std::string local_time_stamp() {
 }
 
 void ErrorLog::write(ErrorCode code, std::string_view path_text) {
-  if (!file_) return;
-  std::optional<std::string> line =
-      encoding::encode_system_text(local_time_stamp() + ":ERROR:" + error_message(code, path_text) +
-                                   std::string(encoding::LINE_END));
-  if (!line) return;
-  // Written through at once, so the log is complete whatever happens next.
-  if (std::fwrite(line->data(), 1, line->size(), file_.get()) == line->size()) {
-    std::fflush(file_.get());
-  } else {
-    std::clearerr(file_.get());
+  if (!is_open()) return;
+  std::string text = local_time_stamp() + ":ERROR:" + error_message(code, path_text);
+  text += encoding::LINE_END;
+  // Everything but the path is ASCII, the same in every encoding that the
+  // system may use: a path that is no text there keeps its own bytes.
+  std::string line(in_mid_line_ ? encoding::LINE_END : std::string_view());
+  line += encoding::encode_system_text(text).value_or(text);
+  // One write, so that the line is whole in the log whatever happens next.
+  const platform::WriteOutcome outcome = file_->append(line);
+  if (outcome.written == line.size()) {
+    in_mid_line_ = false;
+    return;
   }
+  // The line end that began the line counts as none when it was cut too.
+  in_mid_line_ = outcome.written > 0 || in_mid_line_;
+  if (problem_.empty()) problem_ = outcome.problem;
 }
 
 }  // namespace gamelog

@@ -1,11 +1,12 @@
 // The error log: one time-stamped line per file or tag that a run cannot use.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace gamelog {
 
@@ -71,28 +72,39 @@ enum class ErrorCode {
 
 std::string_view code_text(ErrorCode code);  // "E1-1" and so on, as the log writes it
 
-// The message of a line: "E1-1 in [path]".
+// The message of a line: "E1-1 in [path]". The path's control characters
+// (bytes 0x00 to 0x1F and 0x7F) are written as "\n", "\r", "\t" or "\xHH",
+// so that a file name cannot end the line or forge another one.
 std::string error_message(ErrorCode code, std::string_view path_text);
 
 // Opened for appending once per process and written through line by line.
-// A log that cannot be opened, or a line that cannot be written, is dropped
-// without stopping anything.
+// Each line goes out in a single write at the file's end, so that two runs
+// writing the same log never mix their lines. A log that cannot be opened,
+// or a line that cannot be written, is dropped without stopping anything;
+// problem() tells why.
 class ErrorLog {
  public:
   // A log that writes nothing.
   ErrorLog() = default;
   explicit ErrorLog(const std::filesystem::path& file);
 
-  bool is_open() const { return file_ != nullptr; }
+  bool is_open() const { return file_ && file_->is_open(); }
 
-  // Appends "<local time>:ERROR:<message>" and a line end, and flushes.
+  // Why the log could not be opened, or why the first line that was lost
+  // could not be written; empty while every line went out whole.
+  const std::string& problem() const { return problem_; }
+
+  // Appends "<local time>:ERROR:<message>" and a line end. The line is in
+  // the system's encoding; a path that the encoding cannot represent keeps
+  // its own bytes, so that its line is never dropped.
   void write(ErrorCode code, std::string_view path_text);
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  std::unique_ptr<platform::AppendFile> file_;
+  // The log's last line has no line end (a run was cut short, or a write
+  // was): the next line begins with one, so that it is not glued onto it.
+  bool in_mid_line_ = false;
+  std::string problem_;
 };
 
 // The time stamp of a line: "2019-01-23 21:05:09,347" in local time.

@@ -42,21 +42,29 @@ TEST(ErrorLog, EveryCodeHasItsText) {
   for (const auto& [code, text] : codes) EXPECT_EQ(gamelog::code_text(code), text);
 }
 
-TEST(ErrorLog, LinesThatCannotBeWrittenAreDropped) {
+TEST(ErrorLog, LogThatCannotBeOpenedWritesNothingAndSaysWhy) {
   test_support::TempDir dir;
-  // A log that cannot be opened (its folder is missing) writes nothing and stops nothing.
+  // Its folder is missing: nothing is written, nothing stops, and the reason is kept.
   gamelog::ErrorLog missing(dir.path() / "no" / "such" / "folder" / "log");
   EXPECT_FALSE(missing.is_open());
+  EXPECT_FALSE(missing.problem().empty());
   missing.write(ErrorCode::E1_1, "x");
+}
 
-  // A path that is not text in the log's encoding loses its line, not the next one.
+// A path that is no text in the log's encoding once lost its line: the user
+// never learnt that the file was passed over. It keeps its own bytes now.
+TEST(ErrorLog, PathThatIsNoTextKeepsItsLine) {
+  test_support::TempDir dir;
   const auto file = dir.path() / "log";
   gamelog::ErrorLog log(file);
   log.write(ErrorCode::E1_2,
             "bad\xff"
             "name");
   log.write(ErrorCode::E1_3, "good");
-  EXPECT_EQ(test_support::error_messages(file), std::vector<std::string>{"E1-3 in [good]"});
+  EXPECT_EQ(test_support::error_messages(file), (std::vector<std::string>{"E1-2 in [bad\xff"
+                                                                          "name]",
+                                                                          "E1-3 in [good]"}));
+  EXPECT_TRUE(log.problem().empty());
 }
 
 }  // namespace
