@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -19,11 +20,19 @@ const char* const USAGE =
     "  --room N                0 every room (default), 1 鳳凰, 2 特上, 3 上級, 4 一般\n"
     "  --length N              0 every length (default), 1 東南, 2 東風\n"
     "  --players N             1 four players (default), 2 three players\n"
-    "  --recent N              only the N most recent games; 0 every game (default)\n"
+    "  --recent N              only the N most recent games, N in plain digits;\n"
+    "                          0 every game (default)\n"
     "  --format text|json|csv  output format (default text)\n"
     "  --error-log PATH        error log (default haineria_error.log in the working folder)\n"
     "  --help                  show this help\n"
-    "  --version               show the version\n";
+    "  --version               show the version\n"
+    "\n"
+    "Exit status: 0 when the report was printed (skipped files do not change this);\n"
+    "2 for a usage error: an unknown option, a missing FOLDER or one that does not\n"
+    "exist or is not a folder, a filter that is not an integer, a --recent that is\n"
+    "not plain digits, an unknown method or format; 1 when the report could not be\n"
+    "produced or written. An error log that cannot be opened or written gets one\n"
+    "warning on standard error, and the run goes on.\n";
 
 namespace {
 
@@ -73,6 +82,18 @@ struct Parser {
     if (!parsed) fail("option " + std::string(name) + " takes an integer, not '" + text + "'");
     return parsed.value_or(0);
   }
+
+  // The window normalises what is typed and shows the result; a command line
+  // cannot show it, so anything but plain ASCII digits is refused.
+  std::int64_t recent(std::string_view name, const std::string& text) {
+    const bool plain_digits =
+        !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    if (!plain_digits) {
+      fail("option " + std::string(name) + " takes plain digits, not '" + text + "'");
+      return 0;
+    }
+    return settings::recent_limit(settings::normalise_recent(text));
+  }
 };
 
 }  // namespace
@@ -112,9 +133,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
     } else if (name == "--players") {
       if (const auto text = p.value(argument, name)) p.options.players = p.integer(name, *text);
     } else if (name == "--recent") {
-      if (const auto text = p.value(argument, name)) {
-        p.options.recent = settings::recent_limit(settings::normalise_recent(*text));
-      }
+      if (const auto text = p.value(argument, name)) p.options.recent = p.recent(name, *text);
     } else if (name == "--error-log") {
       if (const auto text = p.value(argument, name)) p.options.error_log = *text;
     } else {

@@ -2,6 +2,11 @@
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <system_error>
 #include <variant>
 
 #include "cli/options.h"
@@ -26,9 +31,34 @@ unsigned threads_from_environment() {
   return value > 0 ? static_cast<unsigned>(value) : 0;
 }
 
-statistics::RunOutcome aggregate(const Options& options) {
+// Why FOLDER cannot be walked, or nothing. The window opens a report of no
+// games for a missing folder; a script is better served by a clear failure.
+std::optional<std::string> folder_problem(const std::string& folder) {
+  std::error_code error;
+  const std::filesystem::file_status status =
+      std::filesystem::status(gamelog::text_to_path(folder), error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return "FOLDER '" + folder + "' does not exist";
+  }
+  if (!std::filesystem::is_directory(status)) return "FOLDER '" + folder + "' is not a folder";
+  return std::nullopt;
+}
+
+statistics::RunOutcome aggregate(const Options& options, std::ostream& err) {
   // Opened for appending before the walk, so it exists even when nothing is written to it.
   gamelog::ErrorLog error_log(gamelog::text_to_path(options.error_log));
+  // Said once, after the run, whether the log could not be opened or a line was lost.
+  struct Warning {
+    const gamelog::ErrorLog& log;
+    const std::string& path;
+    std::ostream& err;
+    ~Warning() {
+      if (log.problem().empty()) return;
+      err << "haineria-cli: warning: "
+          << (log.is_open() ? "lines could not be written to" : "cannot open") << " the error log '"
+          << path << "': " << log.problem() << '\n';
+    }
+  } warning{error_log, options.error_log, err};
   ProgressLine progress;
   const gamelog::RunContext context{
       error_log, {threads_from_environment(), [&progress](std::size_t done, std::size_t total) {
@@ -57,8 +87,12 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     return out.flush() ? 0 : 1;
   }
   const Options& options = std::get<Options>(parsed);
+  if (const std::optional<std::string> problem = folder_problem(options.folder)) {
+    err << "haineria-cli: " << *problem << "\nTry 'haineria-cli --help'.\n";
+    return 2;
+  }
   try {
-    const statistics::RunOutcome outcome = aggregate(options);
+    const statistics::RunOutcome outcome = aggregate(options, err);
     if (!outcome.report) {
       err << "haineria-cli: the report could not be produced: " << outcome.problem << '\n';
       return 1;

@@ -49,10 +49,8 @@ TEST(CliOptions, NumbersKeepTheirMeaningBeyondTheRange) {
             std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(options({"--players", "-99999999999999999999", "d"}).players,
             std::numeric_limits<std::int64_t>::min());
-  // The recent-games limit is normalised like the window's field.
-  EXPECT_EQ(options({"--recent", "abc", "d"}).recent, 0);
-  EXPECT_EQ(options({"--recent", " 10", "d"}).recent, 0);
-  EXPECT_EQ(options({"--recent", "", "d"}).recent, 0);
+  EXPECT_EQ(options({"--recent", "0", "d"}).recent, 0);
+  EXPECT_EQ(options({"--recent", "0000", "d"}).recent, 0);
   EXPECT_EQ(options({"--recent", "99999999999999999999", "d"}).recent,
             std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(options({"--", "--folder-with-dashes"}).folder, "--folder-with-dashes");
@@ -66,6 +64,14 @@ TEST(CliOptions, UsageErrorsNameTheProblem) {
       {{"--room", "1.5", "d"}, "--room"},
       {{"--length", "x", "d"}, "--length"},
       {{"--players", "", "d"}, "--players"},
+      // The window normalises what is typed and shows it; a command line cannot.
+      {{"--recent", "abc", "d"}, "--recent"},
+      {{"--recent", " 10", "d"}, "--recent"},
+      {{"--recent", "", "d"}, "--recent"},
+      {{"--recent", "+3", "d"}, "--recent"},
+      {{"--recent", "-5", "d"}, "--recent"},
+      {{"--recent", "1e3", "d"}, "--recent"},
+      {{"--recent", "\xEF\xBC\x93", "d"}, "--recent"},
       {{"--method", "all", "d"}, "method"},
       {{"--format", "xml", "d"}, "format"},
       {{"--colour", "d"}, "--colour"},

@@ -54,15 +54,6 @@ TEST(CliRun, ReportsOverAFolderAndLogsWhatItSkips) {
             "E3-1 in [" + test_support::walk_path(folder, "2.mjlog") + "]");
 }
 
-TEST(CliRun, AFolderThatDoesNotExistGivesAReportOfNoGames) {
-  test_support::TempDir dir;
-  const Outcome outcome = run({"--format", "csv", "--error-log", (dir.path() / "e.log").string(),
-                               (dir.path() / "nowhere").string()});
-  EXPECT_EQ(outcome.status, 0);
-  EXPECT_NE(outcome.out.find("総合データ,1,試合数,0,,false"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "e.log"));  // the log exists from the start
-}
-
 TEST(CliRun, ExitStatusOfUsageErrorsAndHelp) {
   const Outcome usage = run({"--room", "x", "logs"});
   EXPECT_EQ(usage.status, 2);
