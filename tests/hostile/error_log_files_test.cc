@@ -124,7 +124,9 @@ TEST_F(HostileErrorLog, NamesThatAreNoTextKeepTheirLines) {
 // Two runs writing the same log at once: each line goes out in one write to
 // the log's end, so no line is split by the other's.
 TEST_F(HostileErrorLog, TwoProcessesAppendingNeverMixTheirLines) {
-  constexpr int LINES = 20'000;
+  // Enough for lines split into two writes to be caught mixed many times
+  // over (about 1.5 in 100 were), few enough for a busy machine.
+  constexpr int LINES = 5'000;
   // Longer than any buffer that would split a line into several writes.
   const std::string long_name(5000, 'x');
   const auto path_of = [&](int process, int line) {
