@@ -40,6 +40,7 @@ std::optional<std::string> folder_problem(const std::string& folder) {
   if (status.type() == std::filesystem::file_type::not_found) {
     return "FOLDER '" + folder + "' does not exist";
   }
+  if (error) return "FOLDER '" + folder + "' cannot be examined: " + error.message();
   if (!std::filesystem::is_directory(status)) return "FOLDER '" + folder + "' is not a folder";
   return std::nullopt;
 }
