@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <memory>
 #include <string>
@@ -66,14 +67,42 @@ void expect_rows(const QTreeWidget& view, const std::vector<report::Row>& rows) 
   }
 }
 
+// The room that the style leaves between a cell's edges and its text, and
+// between a heading's edges and its text, on each side.
+int cell_text_margin(const QTreeWidget& view) {
+  return view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+}
+int heading_text_margin(const QTreeWidget& view) {
+  return view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view.header());
+}
+
+// No column is narrower than the report says, and every text of a column,
+// heading included, fits whole inside it at the table font.
+void expect_whole_texts(const QTreeWidget& view, const report::Table& table) {
+  const QFontMetrics metrics(table_font());
+  const std::vector<int> widths = widths_of(view);
+  ASSERT_EQ(widths.size(), table.widths.size());
+  for (std::size_t column = 0; column < widths.size(); ++column) {
+    SCOPED_TRACE(testing::Message() << "column " << column + 1);
+    EXPECT_GE(widths[column], table.widths[column]);
+    const QString heading = QString::fromStdString(table.headings[column]);
+    EXPECT_LE(metrics.horizontalAdvance(heading) + 2 * heading_text_margin(view), widths[column]);
+    for (const report::Row& row : table.rows) {
+      const QString text = QString::fromStdString(column == 0 ? row.label : row.values[column - 1]);
+      EXPECT_LE(metrics.horizontalAdvance(text) + 2 * cell_text_margin(view), widths[column])
+          << text.toStdString();
+    }
+  }
+}
+
 // Every row and column shows, with no space to spare and no scroll bar.
-void expect_exact_fit(const QTreeWidget& view, const report::Table& table) {
+void expect_exact_fit(const QTreeWidget& view) {
   int width = 0;
-  for (const int column_width : table.widths) width += column_width;
+  for (const int column_width : widths_of(view)) width += column_width;
   EXPECT_EQ(view.viewport()->width(), width);
   EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
   EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
-  if (table.rows.empty()) return;
+  if (view.topLevelItemCount() == 0) return;
   const QRect last_row = view.visualItemRect(view.topLevelItem(view.topLevelItemCount() - 1));
   EXPECT_EQ(last_row.bottom() + 1, view.viewport()->height());
 }
@@ -141,12 +170,12 @@ TEST_P(ReportWindowTest, ShowsEveryTableOfTheReportInItsColumn) {
     const QTreeWidget& view = *column[index++];
 
     EXPECT_EQ(headings_of(view), table.headings);
-    EXPECT_EQ(widths_of(view), table.widths);
+    expect_whole_texts(view, table);
     EXPECT_FALSE(view.rootIsDecorated());
     EXPECT_EQ(view.font().family(), QString::fromLatin1(report::TABLE_FONT));
     EXPECT_EQ(view.font().pointSize(), report::TABLE_FONT_SIZE);
     expect_rows(view, table.rows);
-    expect_exact_fit(view, table);
+    expect_exact_fit(view);
   }
   for (std::size_t i = 0; i < columns.size(); ++i) {
     EXPECT_EQ(placed[i], columns[i].size()) << "column " << i + 1 << " holds other tables";
@@ -160,6 +189,67 @@ INSTANTIATE_TEST_SUITE_P(BothMethods, ReportWindowTest,
                          [](const testing::TestParamInfo<statistics::Method>& info) {
                            return info.param == statistics::Method::hands ? "Hands" : "Overall";
                          });
+
+// A column is as wide as the report says while its texts fit, and as wide as
+// its longest text, heading included, where one does not: long sums, ranks
+// far off the table and full-width characters show whole.
+TEST(ResultTable, ColumnsTakeTheirWidthOrTheirLongestText) {
+  struct Case {
+    const char* name;
+    report::Table table;
+    std::vector<bool> wider;  // per column: wider than the report's width
+  };
+  const Case cases[] = {
+      {"short texts keep the widths",
+       {1, {80, 75}, {"総合データ", ""}, {{"試合数", {"     226"}, false}}},
+       {false, false}},
+      {"a long point total",
+       {1, {80, 75}, {"総合データ", ""}, {{"得点", {"+2147699704.0"}, false}}},
+       {false, true}},
+      {"a stable rank far off the table",
+       {1, {80, 75}, {"総合データ", ""}, {{"安定段位", {"4569119段.47"}, false}}},
+       {false, true}},
+      {"a long heading",
+       {1, {80, 75}, {"とても長い見出しの付いた表", ""}, {{"試合数", {"       1"}, false}}},
+       {true, false}},
+      {"a long label and both value columns",
+       {3,
+        {100, 75, 75},
+        {"役", "回数", "率"},
+        {{"役牌 (自風・場風・三元牌)", {"123456789012", "100.00%"}, true}}},
+       {true, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ResultTableView view(c.table, nullptr);
+    expect_whole_texts(view, c.table);
+    const std::vector<int> widths = widths_of(view);
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+      SCOPED_TRACE(testing::Message() << "column " << column + 1);
+      EXPECT_EQ(widths[column] > c.table.widths[column], c.wider[column]);
+    }
+  }
+}
+
+// The values' texts are drawn as the report justifies them, against the right
+// edge of their cells, so that full-width characters line up with the rest;
+// labels stay at the left.
+TEST(ResultTable, ValuesStandAgainstTheRightEdge) {
+  const report::Table table{1,
+                            {80, 75},
+                            {"総合データ", ""},
+                            {{"安定段位", {"  八段.34"}, false}, {"x", {"   0.50枚"}, true}}};
+  const ResultTableView view(table, nullptr);
+  expect_rows(view, table.rows);
+  for (int row = 0; row < view.topLevelItemCount(); ++row) {
+    const QTreeWidgetItem& item = *view.topLevelItem(row);
+    const auto alignment = [&item](int column) {
+      return item.data(column, Qt::TextAlignmentRole).value<Qt::Alignment>();
+    };
+    EXPECT_FALSE(alignment(0) & Qt::AlignRight);
+    EXPECT_TRUE(alignment(1) == (Qt::AlignRight | Qt::AlignVCenter));
+  }
+}
 
 TEST(ResultTable, IgnoresClicksAndEditing) {
   const report::Table table{1, {80, 75}, {"総合データ", ""}, {{"試合数", {"       3"}, true}}};

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QStringList>
-#include <numeric>
+#include <algorithm>
 
 namespace report_qt {
 namespace {
@@ -27,13 +27,27 @@ void make_inert(QTreeWidget& view) {
   view.header()->setSectionsMovable(false);
 }
 
-void set_column_widths(QTreeWidget& view, const std::vector<int>& widths) {
+// The width that shows every text of `column` whole, its heading's and each
+// row's, as the header and the rows measure them at the table's font.
+int content_width(const QTreeWidget& view, int column) {
+  int width = view.header()->sectionSizeHint(column);
+  for (int row = 0; row < view.topLevelItemCount(); ++row) {
+    width = std::max(width, view.sizeHintForIndex(view.model()->index(row, column)).width());
+  }
+  return width;
+}
+
+// The report's widths are the least that a column takes: a longer text, or a
+// wider font than the report was laid out for, widens its column instead of
+// being cut.
+void set_column_widths(QTreeWidget& view, const std::vector<int>& least) {
   QHeaderView& header = *view.header();
   header.setMinimumSectionSize(0);
   header.setStretchLastSection(false);
   header.setSectionResizeMode(QHeaderView::Fixed);
-  for (std::size_t column = 0; column < widths.size(); ++column) {
-    header.resizeSection(static_cast<int>(column), widths[column]);
+  for (std::size_t column = 0; column < least.size(); ++column) {
+    const int index = static_cast<int>(column);
+    header.resizeSection(index, std::max(least[column], content_width(view, index)));
   }
 }
 
@@ -44,6 +58,12 @@ void add_rows(QTreeWidget& view, const std::vector<report::Row>& rows) {
     texts.append(to_qt(row.values));
     auto* item = new QTreeWidgetItem(&view, texts);
     item->setFlags(Qt::ItemIsEnabled);
+    // The values' own leading spaces line them up only where every character
+    // is as wide as a space; drawn against the right edge, full-width
+    // characters line up too.
+    for (int column = 1; column < view.columnCount(); ++column) {
+      item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
     if (row.banded) {
       for (int column = 0; column < view.columnCount(); ++column) item->setBackground(column, band);
     }
@@ -71,9 +91,9 @@ ResultTableView::ResultTableView(const report::Table& table, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   make_inert(*this);
-  set_column_widths(*this, table.widths);
   setHeaderLabels(to_qt(table.headings));
   add_rows(*this, table.rows);
+  set_column_widths(*this, table.widths);
 }
 
 QSize ResultTableView::sizeHint() const {

@@ -15,7 +15,9 @@ namespace report_qt {
 QFont table_font();
 
 // A table view that shows every row and column of its table without scroll
-// bars and ignores the mouse, the keyboard and editing.
+// bars and ignores the mouse, the keyboard and editing. Each column is as wide
+// as the table says, or as its widest text where that is wider; values stand
+// against the right edge of their cells.
 class ResultTableView final : public QTreeWidget {
  public:
   ResultTableView(const report::Table& table, QWidget* parent);
