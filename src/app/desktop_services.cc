@@ -2,8 +2,6 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <stdexcept>
-#include <utility>
 
 namespace app {
 
@@ -16,12 +14,8 @@ MainWindowServices desktop_services(gamelog::ErrorLog& error_log, const QString&
           },
       .open_page = [](const QUrl& page) { QDesktopServices::openUrl(page); },
       .run =
-          [&error_log](const statistics::RunRequest& request) {
-            statistics::RunOutcome outcome =
-                statistics::run(request, gamelog::RunContext{error_log, {}});
-            // The window takes a run without a report as a failure to produce one.
-            if (!outcome.report) throw std::runtime_error(outcome.problem);
-            return std::move(*outcome.report);
+          [&error_log](const statistics::RunRequest& request, const gamelog::WalkOptions& walk) {
+            return statistics::run(request, gamelog::RunContext{error_log, walk});
           },
   };
 }

@@ -1,28 +1,34 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <exception>
-#include <optional>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
 
+#include "app/choices.h"
+#include "app/report_title.h"
+#include "app/status_text.h"
 #include "report/qt/report_window.h"
 
 namespace app {
 namespace {
 
-// The wait cursor over the application for as long as it lives.
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
+// A short run ends without showing progress at all.
+constexpr int PROGRESS_DELAY_MS = 500;
+constexpr int PROGRESS_UPDATE_MS = 100;
+// The progress bar's steps, whatever the number of files.
+constexpr int PROGRESS_STEPS = 1000;
 
 bool is_web_page(const QUrl& address) {
   return address.isValid() && !address.host().isEmpty() &&
          (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https"));
+}
+
+const MethodChoice& method_choice(const settings::IntegerValue& value) {
+  for (const MethodChoice& choice : METHOD_CHOICES) {
+    if (choice.value == value.value()) return choice;
+  }
+  return FIRST_METHOD;
 }
 
 }  // namespace
@@ -34,12 +40,15 @@ MainWindow::MainWindow(settings::Settings& settings, const settings::WindowValue
       room_(initial.room, QStringLiteral("room"), this),
       length_(initial.length, QStringLiteral("length"), this),
       players_(initial.players, QStringLiteral("players"), this),
-      method_(settings::IntegerValue(OVERALL_CHOICE), QStringLiteral("method"), this) {
+      method_(settings::IntegerValue(FIRST_METHOD.value), QStringLiteral("method"), this) {
   setWindowTitle(QString::fromUtf8(WINDOW_TITLE));
   build_layout(initial);
+  progress_timer_.setInterval(PROGRESS_UPDATE_MS);
+  connect(&progress_timer_, &QTimer::timeout, this, &MainWindow::show_progress);
 }
 
 MainWindow::~MainWindow() {
+  run_.reset();
   close_report_windows();
 }
 
@@ -49,38 +58,89 @@ void MainWindow::browse_clicked() {
 }
 
 void MainWindow::start_clicked() {
+  if (run_) return;  // one run at a time: the error log has one writer
   const std::string recent = settings::normalise_recent(recent_field_->text().toStdString());
   recent_field_->setText(QString::fromStdString(recent));
   const std::string folder = folder_field_->text().toStdString();
-  if (folder.empty()) return;
-
-  const WaitCursor busy;
-  // The run blocks the event loop: let the cursor and the normalised field show first.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (folder.empty()) {
+    settings_problem_.clear();
+    show_status(empty_folder_status());
+    return;
+  }
 
   const settings::SaveResult saved =
       settings_.save({folder, room_.value(), length_.value(), players_.value(), recent});
-  if (saved.outcome == settings::SaveOutcome::failed) {
-    qWarning("haineria: the settings were not saved: %s", saved.problem.c_str());
-  }
+  settings_problem_ = saved.outcome == settings::SaveOutcome::failed
+                          ? settings_not_saved_status(saved.problem)
+                          : QString();
 
-  const statistics::RunRequest request{
-      method_.value().value() == HANDS_CHOICE ? statistics::Method::hands
-                                              : statistics::Method::overall,
+  const MethodChoice& method = method_choice(method_.value());
+  statistics::RunRequest request{
+      method.method,
       folder,
       {room_.value().value(), length_.value().value(), players_.value().value(),
        settings::recent_limit(recent)},
   };
-  // No exception may leave a handler: the event loop cannot pass it on.
-  std::optional<report::Report> report;
-  try {
-    report = services_.run(request);
-  } catch (const std::exception& failure) {
-    qWarning("haineria: the statistics could not be produced: %s", failure.what());
-    return;
+  const QString title = report_title(method.label, request.filters, request.folder);
+  set_running(true);
+  run_ = std::make_unique<BackgroundRun>(
+      services_.run, std::move(request), *this,
+      [this, title](RunEnd end) { run_finished(title, std::move(end)); });
+}
+
+void MainWindow::stop_clicked() {
+  if (!run_) return;
+  run_->request_stop();
+  stop_button_->setEnabled(false);
+  progress_label_->setText(stopping_status());
+}
+
+void MainWindow::run_finished(const QString& title, RunEnd end) {
+  const bool stopped = run_->stop_requested();
+  run_.reset();
+  set_running(false);
+  if (!stopped && end.outcome.status == statistics::RunStatus::completed && end.outcome.report) {
+    std::erase_if(report_windows_, [](const QPointer<QWidget>& window) { return window.isNull(); });
+    report_windows_.emplace_back(report_qt::open_report_window(*end.outcome.report, title));
   }
-  std::erase_if(report_windows_, [](const QPointer<QWidget>& window) { return window.isNull(); });
-  report_windows_.emplace_back(report_qt::open_report_window(*report));
+  show_status(run_end_status(end.outcome, stopped, end.folder_found));
+}
+
+void MainWindow::set_running(bool running) {
+  folder_frame_->setEnabled(!running);
+  filter_frame_->setEnabled(!running);
+  start_button_->setEnabled(!running);
+  stop_button_->setEnabled(running);
+  status_pages_->setCurrentWidget(status_label_);
+  if (running) {
+    show_status(QString());
+    run_clock_.start();
+    progress_timer_.start();
+  } else {
+    progress_timer_.stop();
+  }
+}
+
+void MainWindow::show_progress() {
+  if (!run_ || run_clock_.elapsed() < PROGRESS_DELAY_MS || run_->stop_requested()) return;
+  const RunProgress progress = run_->progress();
+  if (progress.listed) {
+    progress_bar_->setRange(0, PROGRESS_STEPS);
+    const std::size_t listed = std::max<std::size_t>(progress.files_listed, 1);
+    progress_bar_->setValue(static_cast<int>(progress.files_read * PROGRESS_STEPS / listed));
+    progress_label_->setText(reading_status(progress.files_read, progress.files_listed));
+  } else {
+    progress_bar_->setRange(0, 0);  // busy, with nothing to measure yet
+    progress_label_->setText(searching_status());
+  }
+  status_pages_->setCurrentWidget(progress_page_);
+}
+
+void MainWindow::show_status(const QString& run_text) {
+  QStringList lines;
+  if (!run_text.isEmpty()) lines.append(run_text);
+  if (!settings_problem_.isEmpty()) lines.append(settings_problem_);
+  status_label_->setText(lines.join(QLatin1Char('\n')));
 }
 
 void MainWindow::cancel_clicked() {
@@ -93,6 +153,11 @@ void MainWindow::link_pressed() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // The run's end must not open a report once the program is ending.
+  if (run_) {
+    run_.reset();
+    set_running(false);
+  }
   close_report_windows();
   event->accept();
 }

@@ -1,13 +1,15 @@
-// The main window's layout: four frames in one grid column, one per row, each
+// The main window's layout: its frames in one grid column, one per row, each
 // centred in its row and no larger than its contents.
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <span>
 
 #include "app/character_width.h"
+#include "app/choices.h"
 #include "app/link_label.h"
 #include "app/main_window.h"
 #include "report/qt/padded.h"
@@ -21,6 +23,7 @@ using report_qt::padded;
 constexpr QMargins FOLDER_FRAME_MARGINS{10, 5, 10, 5};
 constexpr QMargins FILTER_FRAME_MARGINS{10, 5, 10, 5};
 constexpr QMargins BUTTON_FRAME_MARGINS{10, 5, 10, 5};
+constexpr QMargins STATUS_FRAME_MARGINS{10, 5, 10, 0};
 constexpr QMargins LINK_FRAME_MARGINS{10, 30, 10, 15};
 
 // Widths in characters.
@@ -33,16 +36,6 @@ constexpr int RECENT_FIELD_CHARS = 6;
 constexpr int ROW_LABEL_PAD_X = 5;
 constexpr int METHOD_ROW_PAD_Y = 10;
 constexpr int BUTTON_PAD_X = 25;
-
-struct Choice {
-  const char* label;
-  int value;
-};
-
-constexpr Choice ROOM_CHOICES[] = {{"全て", 0}, {"鳳凰", 1}, {"特上", 2}, {"上級", 3}, {"一般", 4}};
-constexpr Choice LENGTH_CHOICES[] = {{"全て", 0}, {"東南", 1}, {"東風", 2}};
-constexpr Choice PLAYER_CHOICES[] = {{"四麻", 1}, {"三麻", 2}};
-constexpr Choice METHOD_CHOICES[] = {{"通常集計", OVERALL_CHOICE}, {"和了役集計", HANDS_CHOICE}};
 
 QString text(const char* utf8) {
   return QString::fromUtf8(utf8);
@@ -61,12 +54,15 @@ void add_row_label(QGridLayout& grid, int row, const char* label, int pad_y) {
 }
 
 // A labelled row of radio buttons, from column 1 on, each `span` columns wide.
+// A screen reader tells the row's label with each button, as the eye sees it.
+template <typename AnyChoice>
 void add_choice_row(QGridLayout& grid, int row, const char* label, RadioValue& value,
-                    std::span<const Choice> choices, int span = 1, int pad_y = 0) {
+                    std::span<const AnyChoice> choices, int span = 1, int pad_y = 0) {
   add_row_label(grid, row, label, pad_y);
   int column = 1;
-  for (const Choice& choice : choices) {
+  for (const AnyChoice& choice : choices) {
     QRadioButton* button = value.add_button(text(choice.label), choice.value, grid.parentWidget());
+    button->setAccessibleDescription(text(label));
     grid.addLayout(padded(button, 0, pad_y), row, column, 1, span,
                    Qt::AlignLeft | Qt::AlignVCenter);
     column += span;
@@ -79,12 +75,15 @@ void MainWindow::build_layout(const settings::WindowValues& initial) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
-  grid->addWidget(build_folder_frame(QString::fromStdString(initial.folder)), 0, 0,
-                  Qt::AlignCenter);
-  grid->addWidget(build_filter_frame(QString::fromStdString(initial.recent)), 1, 0,
-                  Qt::AlignCenter);
-  grid->addWidget(build_button_frame(), 2, 0, Qt::AlignCenter);
-  grid->addWidget(build_link_frame(), 3, 0, Qt::AlignCenter);
+  folder_frame_ = build_folder_frame(QString::fromStdString(initial.folder));
+  filter_frame_ = build_filter_frame(QString::fromStdString(initial.recent));
+  int row = 0;
+  grid->addWidget(folder_frame_, row++, 0, Qt::AlignCenter);
+  grid->addWidget(filter_frame_, row++, 0, Qt::AlignCenter);
+  grid->addWidget(build_button_frame(), row++, 0, Qt::AlignCenter);
+  // The status line takes the window's width and wraps within it.
+  grid->addWidget(build_status_frame(), row++, 0);
+  grid->addWidget(build_link_frame(), row++, 0, Qt::AlignCenter);
 }
 
 QWidget* MainWindow::build_folder_frame(const QString& folder) {
@@ -95,6 +94,7 @@ QWidget* MainWindow::build_folder_frame(const QString& folder) {
 
   folder_field_ = new QLineEdit(folder, frame);
   folder_field_->setObjectName(QStringLiteral("folder"));
+  folder_field_->setAccessibleName(text("天鳳ログファイルのあるフォルダ"));
   folder_field_->setFixedWidth(field_width(*folder_field_, FOLDER_FIELD_CHARS));
   grid->addWidget(folder_field_, 1, 0, Qt::AlignCenter);
 
@@ -108,18 +108,22 @@ QWidget* MainWindow::build_folder_frame(const QString& folder) {
 QWidget* MainWindow::build_filter_frame(const QString& recent) {
   auto* frame = new QWidget(this);
   auto* grid = frame_layout<QGridLayout>(frame, FILTER_FRAME_MARGINS);
-  add_choice_row(*grid, 0, "対局部屋", room_, ROOM_CHOICES);
-  add_choice_row(*grid, 1, "東南戦", length_, LENGTH_CHOICES);
-  add_choice_row(*grid, 2, "四人/三人", players_, PLAYER_CHOICES);
+  int row = 0;
+  add_choice_row<Choice>(*grid, row++, "対局部屋", room_, ROOM_CHOICES);
+  add_choice_row<Choice>(*grid, row++, "東南戦", length_, LENGTH_CHOICES);
+  add_choice_row<Choice>(*grid, row++, "四人/三人", players_, PLAYER_CHOICES);
 
-  add_row_label(*grid, 3, "最近", 0);
+  add_row_label(*grid, row, "最近", 0);
   recent_field_ = new QLineEdit(recent, frame);
   recent_field_->setObjectName(QStringLiteral("recent"));
+  recent_field_->setAccessibleName(text("最近の試合数 (0で全試合)"));
   recent_field_->setFixedWidth(field_width(*recent_field_, RECENT_FIELD_CHARS));
-  grid->addWidget(recent_field_, 3, 1, Qt::AlignCenter);
-  grid->addWidget(new QLabel(text("試合 (0で全試合)"), frame), 3, 2, 1, 3, Qt::AlignLeft);
+  grid->addWidget(recent_field_, row, 1, Qt::AlignCenter);
+  grid->addWidget(new QLabel(text("試合 (0で全試合)"), frame), row, 2, 1, 3, Qt::AlignLeft);
+  ++row;
 
-  add_choice_row(*grid, 4, "集計方法", method_, METHOD_CHOICES, 2, METHOD_ROW_PAD_Y);
+  add_choice_row<MethodChoice>(*grid, row++, "集計方法", method_, METHOD_CHOICES, 2,
+                               METHOD_ROW_PAD_Y);
   return frame;
 }
 
@@ -127,12 +131,45 @@ QWidget* MainWindow::build_button_frame() {
   auto* frame = new QWidget(this);
   auto* row = frame_layout<QHBoxLayout>(frame, BUTTON_FRAME_MARGINS);
   row->setSpacing(0);
-  auto* exec = new QPushButton(text("解析開始"), frame);
-  connect(exec, &QPushButton::clicked, this, &MainWindow::start_clicked);
-  row->addLayout(padded(exec, BUTTON_PAD_X, 0));
+  start_button_ = new QPushButton(text("解析開始"), frame);
+  connect(start_button_, &QPushButton::clicked, this, &MainWindow::start_clicked);
+  row->addLayout(padded(start_button_, BUTTON_PAD_X, 0));
   auto* cancel = new QPushButton(text("キャンセル"), frame);
   connect(cancel, &QPushButton::clicked, this, &MainWindow::cancel_clicked);
   row->addLayout(padded(cancel, BUTTON_PAD_X, 0));
+  return frame;
+}
+
+// One line that says what became of the last start, or, while a run goes on,
+// its progress with the button that stops it, in the same place.
+QWidget* MainWindow::build_status_frame() {
+  auto* frame = new QWidget(this);
+  auto* column = frame_layout<QVBoxLayout>(frame, STATUS_FRAME_MARGINS);
+  status_pages_ = new QStackedWidget(frame);
+  column->addWidget(status_pages_);
+
+  status_label_ = new QLabel(status_pages_);
+  status_label_->setObjectName(QStringLiteral("status"));
+  status_label_->setTextFormat(Qt::PlainText);
+  status_label_->setWordWrap(true);
+  status_label_->setAlignment(Qt::AlignCenter);
+  status_pages_->addWidget(status_label_);
+
+  progress_page_ = new QWidget(status_pages_);
+  progress_page_->setObjectName(QStringLiteral("progress"));
+  auto* row = new QHBoxLayout(progress_page_);
+  row->setContentsMargins(0, 0, 0, 0);
+  progress_label_ = new QLabel(progress_page_);
+  progress_label_->setTextFormat(Qt::PlainText);
+  row->addWidget(progress_label_);
+  progress_bar_ = new QProgressBar(progress_page_);
+  progress_bar_->setTextVisible(false);
+  progress_bar_->setAccessibleName(text("進み具合"));
+  row->addWidget(progress_bar_, 1);
+  stop_button_ = new QPushButton(text("中止"), progress_page_);
+  connect(stop_button_, &QPushButton::clicked, this, &MainWindow::stop_clicked);
+  row->addWidget(stop_button_);
+  status_pages_->addWidget(progress_page_);
   return frame;
 }
 

@@ -9,9 +9,11 @@
 
 namespace app {
 
-// The value keeps the text it was given (a stored "7" stays "7"): the button
-// whose value, written in decimal, equals that text is checked, and no button
-// is when none does. Clicking a button sets the value to the button's value.
+// The value is the checked button's, however the button came to be checked:
+// by the mouse, the keyboard or an assistive technology's toggle action. While
+// no button is checked it is the text that it was given (a stored "7" stays
+// "7"). At the start, the button whose value, written in decimal, equals that
+// text is checked, and no button is when none does.
 class RadioValue {
  public:
   // The group is named `name` and owned by `owner`.
@@ -22,14 +24,11 @@ class RadioValue {
   // A new button of the group, shown in `parent`.
   QRadioButton* add_button(const QString& label, int value, QWidget* parent);
 
-  const settings::IntegerValue& value() const { return value_; }
-  void set(settings::IntegerValue value);
+  settings::IntegerValue value() const;
 
  private:
-  void show_value();
-
-  settings::IntegerValue value_;
-  QButtonGroup* group_;  // owned by the owner given at construction
+  settings::IntegerValue given_;  // the value while no button is checked
+  QButtonGroup* group_;           // owned by the owner given at construction
 };
 
 }  // namespace app

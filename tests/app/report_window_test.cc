@@ -147,8 +147,10 @@ test_support::TempDir* ReportWindowTest::logs_ = nullptr;
 TEST_P(ReportWindowTest, ShowsEveryTableOfTheReportInItsColumn) {
   const report::Report report = run(GetParam());
   ASSERT_FALSE(report.tables.empty());
-  const QPointer<QWidget> window = open_report_window(report);
+  const QString title = QStringLiteral("通常集計 — 四麻 — log");
+  const QPointer<QWidget> window = open_report_window(report, title);
   ASSERT_FALSE(window.isNull());
+  EXPECT_EQ(window->windowTitle(), title);
   EXPECT_TRUE(window->isWindow());
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->parentWidget(), nullptr);

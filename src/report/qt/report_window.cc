@@ -28,11 +28,12 @@ QVBoxLayout* add_column_frame(QWidget& window, QHBoxLayout& columns, int number)
 
 }  // namespace
 
-QWidget* open_report_window(const report::Report& report) {
+QWidget* open_report_window(const report::Report& report, const QString& title) {
   // The window owns itself: it is deleted when the user or the main window closes it.
   auto* window = new QWidget;
   window->setObjectName(QStringLiteral("report_window"));
   window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(title);
 
   auto* columns = new QHBoxLayout(window);
   columns->setContentsMargins(0, 0, 0, 0);
