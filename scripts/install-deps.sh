@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev                 # the micro-benchmark
   clang libclang-rt-14-dev         # fuzz targets and the sanitizer build
   xvfb xauth                       # windows without a display (tests, screenshots)
+  openbox                          # window frames and titles in the screenshots
   fonts-noto-cjk                   # Japanese glyphs for the UI
   dpkg-dev appstream desktop-file-utils man-db  # the Linux package and its checks
 )

@@ -1,15 +1,21 @@
 // haineria-screenshots LOG_FOLDER OUTPUT_FOLDER
 //
 // Builds the real main window over LOG_FOLDER, clicks 解析開始 once for each
-// aggregation method, and writes main-window.png, report-overall.png and
-// report-hands.png of the windows into OUTPUT_FOLDER. The settings go to a
-// temporary folder, and nothing is written to an error log.
+// aggregation method, and writes report-overall.png and report-hands.png of
+// the report windows and main-window.png of the main window, with the status
+// line of the last run, into OUTPUT_FOLDER. The settings and the error log go
+// to a temporary folder.
+//
+// Under a window manager the pictures take in each window's frame and title.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "app/desktop_services.h"
 #include "app/main_window.h"
@@ -17,6 +23,11 @@
 #include "settings/settings.h"
 
 namespace {
+
+// How long a window manager may take to frame a new window, and a run over
+// the documentation's few hundred logs at most.
+constexpr int FRAME_WAIT_MS = 3000;
+constexpr int RUN_WAIT_MS = 120000;
 
 QAbstractButton* button_labelled(const QWidget& window, const char* label) {
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -35,10 +46,34 @@ QWidget* newest_report_window() {
   return newest;
 }
 
+template <typename Done>
+bool process_events_until(const Done& done, int milliseconds) {
+  const QDeadlineTimer deadline(milliseconds);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return true;
+}
+
+// The window with its frame and title as the screen shows them, or the
+// window alone where no window manager frames it.
+QPixmap framed_picture(QWidget& window) {
+  const bool framed = process_events_until(
+      [&window] { return window.frameGeometry() != window.geometry(); }, FRAME_WAIT_MS);
+  // Let the window manager and the window finish drawing.
+  process_events_until([] { return false; }, 300);
+  if (!framed) {
+    std::fprintf(stderr, "haineria-screenshots: no window frame, the picture has no title\n");
+    return window.grab();
+  }
+  const QRect frame = window.frameGeometry();
+  return window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+}
+
 bool save_picture(QWidget& window, const QDir& folder, const char* name) {
-  QCoreApplication::processEvents();
   const QString file = folder.filePath(QString::fromLatin1(name));
-  if (!window.grab().save(file, "PNG")) {
+  if (!framed_picture(window).save(file, "PNG")) {
     std::fprintf(stderr, "haineria-screenshots: cannot write %s\n", qPrintable(file));
     return false;
   }
@@ -54,6 +89,10 @@ bool picture_report(app::MainWindow& main_window, const char* method, const QDir
   if (method_button == nullptr || start == nullptr) return false;
   method_button->click();
   start->click();
+  if (!process_events_until([&main_window] { return !main_window.is_running(); }, RUN_WAIT_MS)) {
+    std::fprintf(stderr, "haineria-screenshots: the run did not end\n");
+    return false;
+  }
   QWidget* report = newest_report_window();
   if (report == nullptr) return false;
   const bool saved = save_picture(*report, folder, name);
@@ -76,18 +115,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "haineria-screenshots: cannot create the folders\n");
     return 1;
   }
+  const auto in_working_folder = [&working_folder](std::string_view name) {
+    const QString file = working_folder.filePath(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    return std::filesystem::path(file.toStdString());
+  };
 
-  gamelog::ErrorLog no_error_log;
-  settings::Settings settings = settings::Settings::load(
-      std::filesystem::path(working_folder.filePath(QStringLiteral("haineria.ini")).toStdString()));
+  gamelog::ErrorLog error_log(in_working_folder(gamelog::ERROR_LOG_FILE));
+  settings::Settings settings =
+      settings::Settings::load(in_working_folder(settings::SETTINGS_FILE));
   settings::WindowValues values;
   values.folder = arguments[1].toStdString();
   app::MainWindow main_window(
-      settings, values, app::desktop_services(no_error_log, QStringLiteral(HAINERIA_PROJECT_URL)));
+      settings, values, app::desktop_services(error_log, QStringLiteral(HAINERIA_PROJECT_URL)));
   main_window.show();
 
-  const bool done = save_picture(main_window, output, "main-window.png") &&
-                    picture_report(main_window, "通常集計", output, "report-overall.png") &&
-                    picture_report(main_window, "和了役集計", output, "report-hands.png");
+  const bool done = picture_report(main_window, "通常集計", output, "report-overall.png") &&
+                    picture_report(main_window, "和了役集計", output, "report-hands.png") &&
+                    save_picture(main_window, output, "main-window.png");
   return done ? 0 : 1;
 }
