@@ -3,7 +3,7 @@
 # as built for use (the fuzz targets' seed corpora among it), the Linux
 # package, the core's tests again with the byte-at-a-time loops in place of
 # SSE2 and AVX2, the Windows build's suite and its command-line report under
-# Wine, the suite under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# Wine, the core's suites under AddressSanitizer and UndefinedBehaviorSanitizer, and
 # each fuzz target for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,7 +43,10 @@ stage "Windows build" scripts/windows-build.sh build-win64
 stage "Windows tests under Wine" ctest --test-dir build-win64 --output-on-failure -j "$(nproc)"
 stage "Windows end-to-end" scripts/windows/end-to-end.sh build build-win64
 
-stage "sanitizer build and tests" scripts/sanitize.sh
+# The window's code runs in the first suite; the sanitizers watch the code that
+# reads what users' files hold, and the generator's own tests add nothing there.
+stage "sanitizer build and tests" scripts/sanitize.sh -DHAINERIA_BUILD_GUI=OFF \
+  -DHAINERIA_BUILD_BENCH=OFF -DHAINERIA_BUILD_GENERATOR_TESTS=OFF
 stage "fuzzing" scripts/fuzz.sh "${HAINERIA_FUZZ_SECONDS:-10}"
 
 echo "== timings"
