@@ -10,6 +10,7 @@
 #include "gamelog/records.h"
 #include "gamelog/tags.h"
 #include "gamelog/win_tag.h"
+#include "overall/header.h"
 
 namespace overall {
 namespace {
@@ -24,27 +25,6 @@ constexpr std::int64_t SCORE_UNIT = 100;       // sc= writes scores in hundreds 
 // 7700 is also where a deal-in counts as a big one, for dealer and non-dealer.
 constexpr std::int64_t DEALER_MANGAN = 11600;
 constexpr std::int64_t MANGAN = 7700;
-
-// The seats whose values the header reads: all four with the four-player
-// filter, else seats 0 to 2.
-int header_seats(std::int64_t players) {
-  return players == 1 ? 4 : 3;
-}
-
-// Converts the groups of the seats that the header reads, and the player's
-// own. A seat's value is the last of its `stride` groups.
-template <typename Value, std::size_t N, typename Convert>
-std::optional<std::array<Value, 4>> seat_values(const Groups<N>& groups, int seats, int player_seat,
-                                                int stride, Convert convert) {
-  std::array<Value, 4> values{};
-  for (int seat = 0; seat < 4; ++seat) {
-    if (seat >= seats && seat != player_seat) continue;
-    const auto value = convert(groups[static_cast<std::size_t>(stride * seat + stride - 1)]);
-    if (!value) return std::nullopt;
-    values[static_cast<std::size_t>(seat)] = *value;
-  }
-  return values;
-}
 
 class GameScan {
  public:
@@ -61,47 +41,30 @@ class GameScan {
   // The ranks, ratings and final points of the game, and the player's place;
   // false when one of them cannot be read and the game is skipped.
   bool read_header() {
-    const std::string_view text = game_.log_text;
+    const HeaderReading reading = overall::read_header(game_, players_);
+    if (reading.skipped) return skip(*reading.skipped);
     const int seats = header_seats(players_);
     const int me = game_.player_seat;
-
-    Groups<4> dan_groups;
-    std::optional<std::array<std::int64_t, 4>> ranks;
-    if (gamelog::search(gamelog::RE_DAN, text, dan_groups)) {
-      ranks = seat_values<std::int64_t>(dan_groups, seats, me, 1, gamelog::to_int);
-    }
-    if (!ranks) return skip(ErrorCode::E1_4);
-
-    Groups<4> rate_groups;
-    std::optional<std::array<double, 4>> rates;
-    if (gamelog::search(gamelog::RE_RATE, text, rate_groups)) {
-      rates = seat_values<double>(rate_groups, seats, me, 1, gamelog::to_fraction);
-    }
-    if (!rates) return skip(ErrorCode::E1_5);
-
-    Groups<8> owari_groups;
-    std::optional<std::array<double, 4>> points;
-    if (gamelog::search(gamelog::RE_OWARI, text, owari_groups)) {
-      points = seat_values<double>(owari_groups, seats, me, 2, gamelog::to_fraction);
-    }
-    if (!points) return skip(ErrorCode::E1_6);
+    const auto& ranks = reading.header.ranks;
+    const auto& rates = reading.header.rates;
+    const auto& points = reading.header.points;
 
     // The opponents' sums: the seats of the form, less the player's own.
     std::int64_t rank_sum = 0;
     double rate_sum = 0.0;
     for (int seat = 0; seat < seats; ++seat) {
-      rank_sum += (*ranks)[seat];
-      rate_sum = seat == 0 ? (*rates)[0] : rate_sum + (*rates)[seat];
+      rank_sum += ranks[seat];
+      rate_sum = seat == 0 ? rates[0] : rate_sum + rates[seat];
     }
-    c_.opponents_rank_sum += rank_sum - (*ranks)[me];
-    c_.opponents_rate_sum += rate_sum - (*rates)[me];
+    c_.opponents_rank_sum += rank_sum - ranks[me];
+    c_.opponents_rate_sum += rate_sum - rates[me];
 
-    const double own_points = (*points)[me];
+    const double own_points = points[me];
     c_.final_point_sum += own_points;
     // Each seat with more points comes before the player; a tie does not.
     int place = 1;
     for (int seat = 0; seat < seats; ++seat) {
-      if ((*points)[seat] > own_points) ++place;
+      if (points[seat] > own_points) ++place;
     }
     const auto place_index = static_cast<std::size_t>(place <= 3 ? place - 1 : 3);
     ++c_.placements[place_index];
