@@ -20,7 +20,7 @@ constexpr std::pair<ErrorCode, std::string_view> CODE_TEXTS[] = {
     {ErrorCode::E2_3, "E2-3"}, {ErrorCode::E2_4, "E2-4"}, {ErrorCode::E2_5, "E2-5"},
     {ErrorCode::E2_6, "E2-6"}, {ErrorCode::E3_1, "E3-1"}, {ErrorCode::E3_2, "E3-2"},
     {ErrorCode::E3_3, "E3-3"}, {ErrorCode::E3_4, "E3-4"}, {ErrorCode::E4_1, "E4-1"},
-    {ErrorCode::E4_3, "E4-3"},
+    {ErrorCode::E4_3, "E4-3"}, {ErrorCode::E5_1, "E5-1"},
 };
 
 constexpr bool every_code_in_its_place() {

@@ -15,8 +15,9 @@ inline constexpr const char* ERROR_LOG_FILE = "haineria_error.log";
 // The error codes. A line names a file that the run could not use whole and
 // the code says what was wrong with it and what was left out; the run goes on
 // with the next file or tag. E1 and E2 come from the overall statistics, E3
-// and E4 from the winning-hand statistics; README.md has the same table for
-// users.
+// and E4 from the winning-hand statistics, E5 from the play analysis, which
+// also writes the E1 lines of a file or game header but no E2 line;
+// README.md has the same table for users.
 //
 //   code  when                                             what is left out
 //   E1-1  the path holds no seat ("tw=0" to "tw=3")         the file
@@ -42,6 +43,9 @@ inline constexpr const char* ERROR_LOG_FILE = "haineria_error.log";
 //   E4-3  the player's win (not a declared yakuman) has no
 //         usable yaku list, or a declared yakuman has no
 //         usable yakuman list                               its yaku or yakuman, dora and class
+//   E5-1  a round does not replay: a tile that is not where
+//         the log says, a value it needs that cannot be
+//         read, an event out of order                       the game
 //
 // "Usable" means present and within the numbers' range. A file is checked in
 // this order: its seat, its reading, its type, the player-count filter, its
@@ -67,6 +71,7 @@ enum class ErrorCode {
   E3_4,
   E4_1,
   E4_3,
+  E5_1,
   count  // not a code: the number of codes
 };
 

@@ -37,7 +37,7 @@ TEST(ErrorLog, EveryCodeHasItsText) {
   const std::pair<ErrorCode, const char*> codes[] = {
       {ErrorCode::E1_1, "E1-1"}, {ErrorCode::E1_7, "E1-7"}, {ErrorCode::E2_1, "E2-1"},
       {ErrorCode::E2_6, "E2-6"}, {ErrorCode::E3_1, "E3-1"}, {ErrorCode::E3_4, "E3-4"},
-      {ErrorCode::E4_1, "E4-1"}, {ErrorCode::E4_3, "E4-3"},
+      {ErrorCode::E4_1, "E4-1"}, {ErrorCode::E4_3, "E4-3"}, {ErrorCode::E5_1, "E5-1"},
   };
   for (const auto& [code, text] : codes) EXPECT_EQ(gamelog::code_text(code), text);
 }
