@@ -14,12 +14,18 @@ inline constexpr int NUMBER_SUITS = 3;
 inline constexpr int FIRST_HONOUR = NUMBER_SUITS * SUIT_LENGTH;
 inline constexpr int HONOUR_KINDS = KIND_COUNT - FIRST_HONOUR;
 
+// 北, the kind a three-player game sets aside.
+inline constexpr int NORTH = FIRST_HONOUR + 3;
+
 // Copies held of each kind.
 using TileCounts = std::array<std::uint8_t, KIND_COUNT>;
 
 // Tile ids 0-135 name the four copies of each kind in turn.
+inline constexpr int COPIES = 4;
+inline constexpr int TILE_COUNT = KIND_COUNT * COPIES;
+
 constexpr int kind_of(int tile_id) {
-  return tile_id / 4;
+  return tile_id / COPIES;
 }
 
 constexpr std::uint64_t kind_bit(int kind) {

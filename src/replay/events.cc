@@ -1,0 +1,211 @@
+#include "replay/events.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "gamelog/patterns.h"
+#include "replay/tiles.h"
+
+namespace replay {
+namespace {
+
+using gamelog::Tag;
+
+constexpr std::array<char, 4> DISCARD_LETTERS = {'D', 'E', 'F', 'G'};
+constexpr int SEATS = 4;
+constexpr int SEED_FIELDS = 6;  // round, honba, sticks, two dice, the first dora indicator
+constexpr std::size_t MAX_DIGITS = 9;
+
+constexpr std::array<std::string_view, SEATS> STARTING_HAND_KEYS = {R"( hai0=")", R"( hai1=")",
+                                                                    R"( hai2=")", R"( hai3=")"};
+constexpr std::string_view WHO_KEY = R"( who=")";
+constexpr std::string_view FROM_WHO_KEY = R"( fromWho=")";
+constexpr std::string_view HAI_KEY = R"( hai=")";
+constexpr std::string_view MACHI_KEY = R"( machi=")";
+constexpr std::string_view SEED_KEY = R"( seed=")";
+constexpr std::string_view M_KEY = R"( m=")";
+constexpr std::string_view STEP_KEY = R"( step=")";
+
+// Decimal digits only, as the service writes its numbers.
+std::optional<std::uint32_t> number(std::string_view text) {
+  if (text.empty() || text.size() > MAX_DIGITS) return std::nullopt;
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::uint8_t> tile(std::string_view text) {
+  const std::optional<std::uint32_t> value = number(text);
+  if (!value || *value >= TILE_COUNT) return std::nullopt;
+  return static_cast<std::uint8_t>(*value);
+}
+
+std::optional<std::uint8_t> seat(std::string_view text) {
+  const std::optional<std::uint32_t> value = number(text);
+  if (!value || *value >= SEATS) return std::nullopt;
+  return static_cast<std::uint8_t>(*value);
+}
+
+// The text between `key` (a blank, the name, '=' and the opening quote) and the closing quote.
+std::optional<std::string_view> attribute(std::string_view tag, std::string_view key) {
+  const std::size_t at = tag.find(key);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::size_t begin = at + key.size();
+  const std::size_t end = tag.find('"', begin);
+  if (end == std::string_view::npos) return std::nullopt;
+  return tag.substr(begin, end - begin);
+}
+
+// Calls `take` with each comma-separated piece; false when `take` refuses one.
+template <typename Take>
+bool for_each_piece(std::string_view list, Take take) {
+  for (;;) {
+    const std::size_t comma = list.find(',');
+    if (!take(list.substr(0, comma))) return false;
+    if (comma == std::string_view::npos) return true;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+// A list of tile ids; an empty text is an empty list.
+bool read_tiles(std::string_view text, TileList& list) {
+  list.size = 0;
+  if (text.empty()) return true;
+  return for_each_piece(text, [&list](std::string_view piece) {
+    const std::optional<std::uint8_t> id = tile(piece);
+    if (!id || list.size == TileList::CAPACITY) return false;
+    list.tiles[list.size++] = *id;
+    return true;
+  });
+}
+
+// The element name is `name` exactly: a blank or the closing "/" follows it.
+bool is_element(std::string_view text, std::string_view name) {
+  return Tag::begins_with(text, name) && text.size() > name.size() &&
+         (text[name.size()] == ' ' || text[name.size()] == '/');
+}
+
+// <L12/>: the digits between the letter and the closing "/>", if that is all there is.
+std::optional<std::string_view> tile_digits(std::string_view text) {
+  constexpr std::size_t FRAME = 4;  // "<", the letter, "/>"
+  if (text.size() <= FRAME) return std::nullopt;
+  const std::string_view digits = text.substr(2, text.size() - FRAME);
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  return digits;
+}
+
+void read_round_start(std::string_view text, Event& event) {
+  event.kind = EventKind::round_start;
+  const std::optional<std::string_view> seed = attribute(text, SEED_KEY);
+  int fields = 0;
+  event.readable = seed && for_each_piece(*seed, [&](std::string_view piece) {
+                     if (++fields == SEED_FIELDS) {
+                       const std::optional<std::uint8_t> indicator = tile(piece);
+                       event.tile = indicator.value_or(0);
+                       return indicator.has_value();
+                     }
+                     return fields < SEED_FIELDS && number(piece).has_value();
+                   });
+  event.readable = event.readable && fields == SEED_FIELDS;
+  for (int s = 0; s < SEATS; ++s) {
+    const std::optional<std::string_view> hand = attribute(text, STARTING_HAND_KEYS[s]);
+    if (hand && !read_tiles(*hand, event.hands[s])) event.readable = false;
+  }
+}
+
+// Sets `out` from the attribute; false when it is missing or does not read.
+template <typename Value, typename Read>
+bool read_value(std::string_view text, std::string_view key, Read read, Value& out) {
+  const std::optional<std::string_view> value = attribute(text, key);
+  if (!value) return false;
+  const auto parsed = read(*value);
+  if (!parsed) return false;
+  out = static_cast<Value>(*parsed);
+  return true;
+}
+
+void read_win(std::string_view text, Event& event) {
+  event.kind = EventKind::win;
+  std::uint8_t machi = 0;
+  const std::optional<std::string_view> hai = attribute(text, HAI_KEY);
+  event.readable = read_value(text, WHO_KEY, seat, event.seat) &&
+                   read_value(text, FROM_WHO_KEY, seat, event.from_seat) &&
+                   read_value(text, MACHI_KEY, tile, machi) && hai &&
+                   read_tiles(*hai, event.hands[0]);
+}
+
+void read_call(std::string_view text, Event& event) {
+  event.kind = EventKind::call;
+  event.readable = read_value(text, WHO_KEY, seat, event.seat) &&
+                   read_value(text, M_KEY, number, event.meld_code);
+}
+
+void read_riichi(std::string_view text, Event& event) {
+  std::uint32_t step = 0;
+  event.readable =
+      read_value(text, WHO_KEY, seat, event.seat) && read_value(text, STEP_KEY, number, step);
+  event.kind = step == 2 ? EventKind::riichi_accepted : EventKind::riichi_declared;
+  if (step != 1 && step != 2) event.readable = false;
+}
+
+void read_dora(std::string_view text, Event& event) {
+  event.kind = EventKind::dora;
+  event.readable = read_value(text, HAI_KEY, tile, event.tile);
+}
+
+// A draw or discard tag of `letter`, if it is one.
+bool read_tile_tag(std::string_view text, Event& event) {
+  const char letter = text[1];
+  for (int s = 0; s < SEATS; ++s) {
+    const bool draw = letter == gamelog::DRAW_LETTERS[s];
+    if (!draw && letter != DISCARD_LETTERS[s]) continue;
+    const std::optional<std::string_view> digits = tile_digits(text);
+    if (!digits) return false;
+    const std::optional<std::uint8_t> id = tile(*digits);
+    event.kind = draw ? EventKind::draw : EventKind::discard;
+    event.seat = static_cast<std::uint8_t>(s);
+    event.tile = id.value_or(0);
+    event.readable = id.has_value();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Event read_event(const Tag& tag) {
+  std::string_view text = tag.text;
+  if (!tag.single_element) text.remove_prefix(text.rfind('<'));
+  Event event;
+  if (text.size() < 2 || read_tile_tag(text, event)) return event;
+  switch (text[1]) {
+    case 'I':
+      if (is_element(text, gamelog::ROUND_START_TAG)) read_round_start(text, event);
+      break;
+    case 'N':
+      if (is_element(text, gamelog::CALL_TAG)) read_call(text, event);
+      break;
+    case 'D':
+      if (is_element(text, "<DORA")) read_dora(text, event);
+      break;
+    case 'R':
+      if (is_element(text, gamelog::RIICHI_TAG)) {
+        read_riichi(text, event);
+      } else if (is_element(text, gamelog::DRAWN_ROUND_TAG)) {
+        event.kind = EventKind::drawn_round;
+      }
+      break;
+    case 'A':
+      if (is_element(text, gamelog::WIN_TAG)) read_win(text, event);
+      break;
+    default:
+      break;
+  }
+  return event;
+}
+
+}  // namespace replay

@@ -1,0 +1,61 @@
+// What a tag of a game log means to the replay: the round events and their values.
+//
+//   <INIT seed="…,X" hai0="…" … hai3="…"/>   a round starts: the starting hands, X the first
+//                                             dora indicator
+//   <T12/> <U12/> <V12/> <W12/>               seat 0, 1, 2, 3 draws tile 12
+//   <D12/> <E12/> <F12/> <G12/>               seat 0, 1, 2, 3 discards tile 12
+//   <N who="S" m="M"/>                        seat S calls (meld.h)
+//   <DORA hai="12"/>                          a further dora indicator
+//   <REACH who="S" step="1"/>, step="2"       S declares riichi; the riichi is accepted
+//   <AGARI who="S" fromWho="F" hai="…" machi="…" …/>   S wins, on F's tile (S's own: tsumo)
+//   <RYUUKYOKU …/>                            the round ends drawn
+//
+// A draw or discard is only a letter directly followed by digits and "/". Every other tag
+// (the game's header, a player leaving or coming back, …) means nothing here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gamelog/tags.h"
+
+namespace replay {
+
+enum class EventKind : std::uint8_t {
+  none,  // a tag the replay passes over
+  round_start,
+  draw,
+  discard,
+  call,
+  dora,
+  riichi_declared,
+  riichi_accepted,
+  win,
+  drawn_round,
+};
+
+// Tile ids in the order the tag lists them; a starting hand has 13, a winning hand up to 14.
+struct TileList {
+  static constexpr int CAPACITY = 14;
+  std::array<std::uint8_t, CAPACITY> tiles{};
+  std::uint8_t size = 0;
+};
+
+struct Event {
+  EventKind kind = EventKind::none;
+  // False when a value the replay needs is missing, not a number, or a tile id above 135.
+  bool readable = true;
+  std::uint8_t seat = 0;        // who draws, discards, calls, declares riichi or wins
+  std::uint8_t from_seat = 0;   // a win: fromWho, the winner's own seat for a tsumo
+  std::uint8_t tile = 0;        // a draw or discard: its tile; dora and round start: the indicator
+  std::uint32_t meld_code = 0;  // a call
+  // A round start: each seat's starting hand (empty for a seat without the attribute); a win:
+  // hands[0] is the winner's hai.
+  std::array<TileList, 4> hands;
+};
+
+// The event of one tag. A tag that holds several elements (only the first tag of a log, which
+// takes in the root element) is read by its last one, the one that closes it.
+Event read_event(const gamelog::Tag& tag);
+
+}  // namespace replay
