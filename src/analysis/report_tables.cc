@@ -24,6 +24,8 @@ constexpr Column INTERVAL = {"95%区間", 100, 11};
 constexpr Column REFERENCE = {"参考", 50, 5};
 constexpr Column MEAN_SHANTEN = {"平均向聴", 70, 6};
 constexpr Column HANDS = {"局数", 70, 8};
+// The totals table: its rows name what they count, so its value column needs no heading.
+constexpr Column TOTAL = {"", 70, 8};
 
 constexpr int REFERENCE_DECIMALS = 2;
 constexpr int REFERENCE_SHARE_DECIMALS = 3;
@@ -110,7 +112,7 @@ report::Table by_turn_table(const std::vector<Figure>& figures) {
 }
 
 report::Table totals_table(const Counters& counters) {
-  TableBuilder builder{1, "集計対象", {HANDS}};
+  TableBuilder builder{1, "集計対象", {TOTAL}};
   builder.row("試合数", {report::integer_text(counters.games)});
   builder.row("局数", {report::integer_text(counters.rounds)});
   return builder.finish();
