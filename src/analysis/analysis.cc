@@ -1,5 +1,6 @@
 #include "analysis/analysis.h"
 
+#include "analysis/figures.h"
 #include "analysis/report_tables.h"
 
 namespace analysis {
@@ -11,20 +12,20 @@ void Aggregation::add(GameResult&& game, const gamelog::FileContext& context) {
   counters_ += game.counters;
 }
 
-Result build_result(const Counters& counters) {
-  Result result;
-  result.figures = figures(counters);
-  result.report = build_report(counters, result.figures);
-  result.mean_shanten_by_turn = mean_shanten_by_turn(counters);
-  return result;
+report::Report build_report(const Counters& counters) {
+  report::Report report;
+  report.method = "analysis";
+  report.figures = figures(counters);
+  report.tables = build_tables(counters, report.figures);
+  return report;
 }
 
-Result run(std::string_view folder, const gamelog::Filters& filters,
-           const gamelog::RunContext& context) {
+report::Report run(std::string_view folder, const gamelog::Filters& filters,
+                   const gamelog::RunContext& context) {
   Aggregation aggregation(filters.players);
   gamelog::walk(folder, filters, gamelog::ErrorGroup::overall, context.error_log, aggregation,
                 context.walk);
-  return build_result(aggregation.counters());
+  return build_report(aggregation.counters());
 }
 
 }  // namespace analysis

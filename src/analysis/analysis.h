@@ -2,14 +2,10 @@
 // from it the starting hands, tenpai, riichi waits, deal-ins and calls.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 #include "analysis/counters.h"
-#include "analysis/figures.h"
 #include "analysis/game.h"
 #include "gamelog/walk.h"
 #include "report/model.h"
@@ -34,17 +30,12 @@ class Aggregation {
   Counters counters_;
 };
 
-struct Result {
-  report::Report report;
-  std::vector<Figure> figures;
-  std::array<std::optional<double>, LAST_CHART_TURN + 1> mean_shanten_by_turn;
-};
-
-Result build_result(const Counters& counters);
+// The report: its tables and its figures one by one.
+report::Report build_report(const Counters& counters);
 
 // Runs the analysis over `folder`, exactly as typed, with the filters and the recent-games
 // limit.
-Result run(std::string_view folder, const gamelog::Filters& filters,
-           const gamelog::RunContext& context);
+report::Report run(std::string_view folder, const gamelog::Filters& filters,
+                   const gamelog::RunContext& context);
 
 }  // namespace analysis

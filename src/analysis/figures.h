@@ -3,13 +3,12 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/counters.h"
+#include "report/model.h"
 
 namespace analysis {
 
@@ -21,21 +20,8 @@ inline constexpr std::string_view DEAL_IN_TABLE = "放銃";
 inline constexpr std::string_view CALLS_TABLE = "副露";
 inline constexpr std::string_view BY_TURN_TABLE = "巡目別";
 
-enum class FigureKind { share, mean, count };
-
-struct Figure {
-  FigureKind kind = FigureKind::count;
-  std::string table;
-  std::string label;
-  std::int64_t count = 0;  // a share's or a count's count
-  std::int64_t sum = 0;    // a mean's sum
-  std::int64_t of = 0;     // what a share or mean is out of
-  // A share with 3 decimals, a mean with 2, "---" for either when `of` is 0; a count's count.
-  std::string value;
-  // A share's Wilson 95 % interval with 3 decimals; "" when `of` is 0, and for the others.
-  std::string low;
-  std::string high;
-};
+using report::Figure;
+using report::FigureKind;
 
 std::vector<Figure> figures(const Counters& counters);
 

@@ -120,17 +120,15 @@ report::Table totals_table(const Counters& counters) {
 
 }  // namespace
 
-report::Report build_report(const Counters& counters, const std::vector<Figure>& figures) {
-  report::Report report;
-  report.method = "analysis";
-  report.tables.push_back(totals_table(counters));
-  report.tables.push_back(starting_hand_table(figures));
-  report.tables.push_back(figure_table(1, TENPAI_TABLE, figures));
-  report.tables.push_back(figure_table(2, RIICHI_TABLE, figures));
-  report.tables.push_back(figure_table(3, DEAL_IN_TABLE, figures));
-  report.tables.push_back(figure_table(3, CALLS_TABLE, figures));
-  report.tables.push_back(by_turn_table(figures));
-  return report;
+std::vector<report::Table> build_tables(const Counters& counters,
+                                        const std::vector<Figure>& figures) {
+  return {totals_table(counters),
+          starting_hand_table(figures),
+          figure_table(1, TENPAI_TABLE, figures),
+          figure_table(2, RIICHI_TABLE, figures),
+          figure_table(3, DEAL_IN_TABLE, figures),
+          figure_table(3, CALLS_TABLE, figures),
+          by_turn_table(figures)};
 }
 
 }  // namespace analysis

@@ -13,6 +13,7 @@ namespace analysis {
 // deal-ins and calls; column 4: the by-turn shanten beside the top-room reference. A share
 // shows its value, its count out of its denominator and its interval; a mean its value and
 // what it is out of; a count the count.
-report::Report build_report(const Counters& counters, const std::vector<Figure>& figures);
+std::vector<report::Table> build_tables(const Counters& counters,
+                                        const std::vector<Figure>& figures);
 
 }  // namespace analysis

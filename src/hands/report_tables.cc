@@ -121,7 +121,7 @@ report::Report build_report(const Counters& c) {
                            : "---"});
   }
 
-  report::Report result{"hands", {}};
+  report::Report result{"hands", {}, {}};
   result.tables.push_back(table(1, LABEL_COLUMN_WIDTH, {"役名", "回数", "割合"}, first_yaku));
   result.tables.push_back(table(2, LABEL_COLUMN_WIDTH, {"役名", "回数", "割合"}, second_yaku));
   result.tables.push_back(table(3, YAKUMAN_LABEL_WIDTH, {"役満", "回数", "割合"}, yakuman));

@@ -266,7 +266,7 @@ report::RowsByLabel summary_rows(const Counters& c, std::int64_t players) {
 }  // namespace
 
 report::Report build_report(const Counters& c, std::int64_t players) {
-  report::Report result{"overall", {}};
+  report::Report result{"overall", {}, {}};
   result.tables.push_back(report::make_table(
       layout("総合データ", 1), summary_rows(c, players),
       [](std::string_view label) {

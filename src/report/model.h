@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,9 +25,28 @@ struct Table {
   std::vector<Row> rows;
 };
 
+enum class FigureKind { share, mean, count };
+
+// One figure of a report that also lists its figures one by one (the play analysis), so that
+// a program can check each: what was counted, out of what, and the texts its table shows.
+struct Figure {
+  FigureKind kind = FigureKind::count;
+  std::string table;  // the first heading of the table that shows it
+  std::string label;
+  std::int64_t count = 0;  // a share's or a count's count
+  std::int64_t sum = 0;    // a mean's sum
+  std::int64_t of = 0;     // what a share or mean is out of
+  // A share with 3 decimals, a mean with 2, "---" for either when `of` is 0; a count's count.
+  std::string value;
+  // A share's Wilson 95 % interval with 3 decimals; "" when `of` is 0, and for the others.
+  std::string low;
+  std::string high;
+};
+
 struct Report {
-  std::string method;         // "overall" or "hands"
-  std::vector<Table> tables;  // in the order in which the window adds them
+  std::string method;           // "overall", "hands" or "analysis"
+  std::vector<Table> tables;    // in the order in which the window adds them
+  std::vector<Figure> figures;  // the figures of the tables one by one, where a report has them
 };
 
 // The rows of one table as a statistic fills them: label to value texts, in

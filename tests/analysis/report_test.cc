@@ -18,17 +18,17 @@ TEST(AnalysisReport, TablesHoldEveryFigure) {
   c.starting_shanten[2] = 5;
   c.turn_hands[0] = 25;
   c.turn_shanten_sum[0] = 80;
-  const analysis::Result result = analysis::build_result(c);
-  EXPECT_EQ(result.report.method, "analysis");
+  const report::Report report = analysis::build_report(c);
+  EXPECT_EQ(report.method, "analysis");
 
   const std::vector<std::pair<int, std::string>> placement = {
       {1, "集計対象"}, {1, "配牌"}, {1, "聴牌"},   {2, "立直"},
       {3, "放銃"},     {3, "副露"}, {4, "巡目別"},
   };
-  ASSERT_EQ(result.report.tables.size(), placement.size());
+  ASSERT_EQ(report.tables.size(), placement.size());
   std::vector<std::string> labels;
   for (std::size_t t = 0; t < placement.size(); ++t) {
-    const report::Table& table = result.report.tables[t];
+    const report::Table& table = report.tables[t];
     SCOPED_TRACE(placement[t].second);
     EXPECT_EQ(table.column, placement[t].first);
     EXPECT_EQ(table.headings.at(0), placement[t].second);
@@ -46,14 +46,14 @@ TEST(AnalysisReport, TablesHoldEveryFigure) {
     for (const report::Row& row : table.rows) labels.push_back(row.label);
   }
   std::vector<std::string> figure_labels;
-  for (const analysis::Figure& figure : result.figures) figure_labels.push_back(figure.label);
+  for (const report::Figure& figure : report.figures) figure_labels.push_back(figure.label);
   EXPECT_EQ(labels, figure_labels);
 
-  const report::Table& starting = result.report.tables[1];
+  const report::Table& starting = report.tables[1];
   EXPECT_EQ(starting.rows[2].values[0], " 0.200");  // 5 of 25 with 2 shanten
   EXPECT_EQ(starting.rows[2].values[1], "         5/25");
   EXPECT_EQ(starting.rows[2].values[3], "0.094");  // the top-room share beside it
-  const report::Table& by_turn = result.report.tables[6];
+  const report::Table& by_turn = report.tables[6];
   EXPECT_EQ(by_turn.rows[0].values, (std::vector<std::string>{"  3.20", "      25", " 3.58"}));
   EXPECT_EQ(by_turn.rows[1].values, (std::vector<std::string>{"   ---", "       0", " 3.17"}));
 }

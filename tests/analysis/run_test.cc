@@ -27,8 +27,8 @@ std::string inconsistent_game() {
 }
 
 // The text of a row's first value, without its justifying blanks.
-std::string first_value(const analysis::Result& result, const std::string& label) {
-  for (const report::Table& table : result.report.tables) {
+std::string first_value(const report::Report& report, const std::string& label) {
+  for (const report::Table& table : report.tables) {
     for (const report::Row& row : table.rows) {
       if (row.label == label) return row.values.at(0).substr(row.values[0].find_first_not_of(' '));
     }
@@ -59,7 +59,7 @@ TEST(AnalysisRun, LimitCountsWhatTheOverallStatisticsCount) {
   gamelog::Filters filters;
   filters.recent = 2;
   const auto log_file = dir.path() / "errors.log";
-  analysis::Result result;
+  report::Report result;
   {
     gamelog::ErrorLog error_log(log_file);
     result = analysis::run(folder, filters, {error_log, {1, {}}});
