@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-10}"
 build=build-fuzz
-targets=(fuzz_game_scan fuzz_log_reader fuzz_settings fuzz_recent)
+targets=(fuzz_game_scan fuzz_log_reader fuzz_settings fuzz_recent fuzz_replay)
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHAINERIA_FUZZ=ON -DHAINERIA_BUILD_GUI=OFF -DHAINERIA_BUILD_TESTS=OFF
@@ -23,7 +23,7 @@ fi
 
 dictionary_of() {
   case "$1" in
-    fuzz_game_scan | fuzz_log_reader) echo fuzz/game.dict ;;
+    fuzz_game_scan | fuzz_log_reader | fuzz_replay) echo fuzz/game.dict ;;
     *) echo fuzz/settings.dict ;;
   esac
 }
