@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "analysis/analysis.h"
 #include "hands/hands.h"
 #include "hands/report_tables.h"
 #include "overall/overall.h"
@@ -34,6 +35,13 @@ RunOutcome run_method(const RunRequest& request, const gamelog::RunContext& cont
       return walk_and_report(
           request, context, gamelog::ErrorGroup::hands, aggregation,
           [](const hands::Aggregation& done) { return hands::build_report(done.counters()); });
+    }
+    case Method::analysis: {
+      analysis::Aggregation aggregation(request.filters.players);
+      return walk_and_report(request, context, gamelog::ErrorGroup::overall, aggregation,
+                             [](const analysis::Aggregation& done) {
+                               return analysis::build_report(done.counters());
+                             });
     }
     case Method::overall:
       break;

@@ -1,4 +1,4 @@
-// The run of one of the two statistics, chosen by its method, as the main
+// The run of one of the statistics, chosen by its method, as the main
 // window's start button and haineria-cli ask for it.
 #pragma once
 
@@ -13,8 +13,9 @@
 namespace statistics {
 
 enum class Method {
-  overall,  // 通常集計: placements, stable rank, rates per round
-  hands,    // 和了役集計: yaku, yakuman and dora of the player's wins
+  overall,   // 通常集計: placements, stable rank, rates per round
+  hands,     // 和了役集計: yaku, yakuman and dora of the player's wins
+  analysis,  // 詳細分析: every round replayed, for starting hands, tenpai, riichi and deal-ins
 };
 
 struct RunRequest {
