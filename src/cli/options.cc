@@ -16,7 +16,9 @@ const char* const USAGE =
     "Reads every game log (.mjlog) under FOLDER and prints the player's statistics.\n"
     "\n"
     "Options:\n"
-    "  --method overall|hands  overall statistics (default) or winning hands\n"
+    "  --method overall|hands|analysis\n"
+    "                          overall statistics (default), winning hands, or the play\n"
+    "                          analysis from a replay of every round (詳細分析)\n"
     "  --room N                0 every room (default), 1 鳳凰, 2 特上, 3 上級, 4 一般\n"
     "  --length N              0 every length (default), 1 東南, 2 東風\n"
     "  --players N             1 four players (default), 2 three players\n"
@@ -39,7 +41,8 @@ namespace {
 template <typename T>
 using Choices = std::initializer_list<std::pair<std::string_view, T>>;
 const Choices<statistics::Method> METHODS = {{"overall", statistics::Method::overall},
-                                             {"hands", statistics::Method::hands}};
+                                             {"hands", statistics::Method::hands},
+                                             {"analysis", statistics::Method::analysis}};
 const Choices<Format> FORMATS = {
     {"text", Format::text}, {"json", Format::json}, {"csv", Format::csv}};
 
@@ -120,7 +123,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
       return ShowVersion{};
     } else if (name == "--method") {
       if (const auto text = p.value(argument, name)) {
-        p.options.method = p.choice(*text, METHODS, "method", "overall or hands");
+        p.options.method = p.choice(*text, METHODS, "method", "overall, hands or analysis");
       }
     } else if (name == "--format") {
       if (const auto text = p.value(argument, name)) {

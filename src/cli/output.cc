@@ -36,6 +36,38 @@ void write_json_array(std::ostream& out, const std::vector<T>& items, WriteItem 
   out << ']';
 }
 
+// The figures one by one: a share with its count, whole and interval, a mean with its sum
+// and whole, a count with its count; numbers as JSON integers, texts as shown.
+void write_json_figures(std::ostream& out, const std::vector<report::Figure>& figures) {
+  out << ",\n  \"figures\": [";
+  for (std::size_t f = 0; f < figures.size(); ++f) {
+    const report::Figure& figure = figures[f];
+    out << (f > 0 ? ",\n" : "\n") << "    {\"table\": ";
+    write_json_string(out, figure.table);
+    out << ", \"label\": ";
+    write_json_string(out, figure.label);
+    switch (figure.kind) {
+      case report::FigureKind::share:
+        out << ", \"count\": " << figure.count << ", \"of\": " << figure.of << ", \"value\": ";
+        write_json_string(out, figure.value);
+        out << ", \"low\": ";
+        write_json_string(out, figure.low);
+        out << ", \"high\": ";
+        write_json_string(out, figure.high);
+        break;
+      case report::FigureKind::mean:
+        out << ", \"sum\": " << figure.sum << ", \"of\": " << figure.of << ", \"value\": ";
+        write_json_string(out, figure.value);
+        break;
+      case report::FigureKind::count:
+        out << ", \"count\": " << figure.count;
+        break;
+    }
+    out << '}';
+  }
+  out << "\n  ]";
+}
+
 // Columns a text takes in a terminal: East Asian wide characters take two.
 std::size_t display_width(std::string_view text) {
   std::size_t width = 0;
@@ -118,7 +150,9 @@ void write_json(std::ostream& out, const report::Report& report) {
     }
     out << "\n      ]\n    }";
   }
-  out << "\n  ]\n}\n";
+  out << "\n  ]";
+  if (!report.figures.empty()) write_json_figures(out, report.figures);
+  out << "\n}\n";
 }
 
 void write_text(std::ostream& out, const report::Report& report) {

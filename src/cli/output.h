@@ -8,8 +8,8 @@
 
 namespace cli {
 
-// One JSON object: the method and every table with its column, widths,
-// headings and rows, texts exactly as the window shows them.
+// One JSON object: the method, every table with its column, widths, headings and rows, texts
+// exactly as the window shows them, and the report's figures one by one where it has them.
 void write_json(std::ostream& out, const report::Report& report);
 
 // The tables one below the other, columns aligned for a terminal.

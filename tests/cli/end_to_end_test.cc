@@ -270,6 +270,38 @@ TEST_F(EndToEnd, WinningHandFiguresMatchTheRecord) {
             shown(report::fixed_text(static_cast<double>(yakuman) / wins * 100, 2) + "%", 6));
 }
 
+// The play analysis replays every generated game (none writes E5-1) and counts what the record
+// says the player did: each figure below misses when a game, a round or an event is dropped.
+TEST_F(EndToEnd, PlayAnalysisCountsMatchTheRecord) {
+  for (const long long players : {1, 2}) {
+    long long games = 0, rounds = 0, riichi = 0, deal_ins = 0, call_rounds = 0;
+    for (const loggen::Game& game : games_) {
+      if (!passes(game, {Room::any, players})) continue;
+      ++games;
+      for (const loggen::Round& round : game.rounds) {
+        ++rounds;
+        if (round.riichi_declared_jun) ++riichi;
+        if (round.first_call_jun) ++call_rounds;
+        for (const loggen::Win& win : round.wins) {
+          if (win.who != game.whoami && win.from_who == game.whoami) ++deal_ins;
+        }
+      }
+    }
+    ASSERT_GT(games, 10);
+    const auto log = folder_->path() / "analysis.log";
+    const Tables tables = parse_rows(
+        cli_json({"--method", "analysis", "--players", std::to_string(players), "--format", "json",
+                  "--error-log", log.string(), (folder_->path() / "logs").string()}));
+    SCOPED_TRACE("players " + std::to_string(players));
+    EXPECT_EQ(test_support::error_messages(log), std::vector<std::string>{});
+    EXPECT_EQ(tables.at("集計対象").at("試合数").at(0), shown(std::to_string(games), 8));
+    EXPECT_EQ(tables.at("集計対象").at("局数").at(0), shown(std::to_string(rounds), 8));
+    EXPECT_EQ(tables.at("立直").at("立直数").at(0), shown(std::to_string(riichi), 6));
+    EXPECT_EQ(tables.at("放銃").at("放銃数").at(0), shown(std::to_string(deal_ins), 6));
+    EXPECT_EQ(tables.at("副露").at("副露局数").at(0), shown(std::to_string(call_rounds), 6));
+  }
+}
+
 TEST_F(EndToEnd, ThreadsGiveTheSameReportAndErrorLog) {
   // Damaged and unusable files among the generated ones.
   const auto logs = folder_->path() / "damaged";
@@ -298,7 +330,8 @@ TEST_F(EndToEnd, ThreadsGiveTheSameReportAndErrorLog) {
   for (const std::vector<std::string>& options : {std::vector<std::string>{},
                                                   {"--recent", "57"},
                                                   {"--method", "hands", "--players", "3"},
-                                                  {"--method", "hands", "--recent", "3"}}) {
+                                                  {"--method", "hands", "--recent", "3"},
+                                                  {"--method", "analysis", "--players", "3"}}) {
     const auto one = report_and_log("1", options);
     EXPECT_FALSE(one.second.empty());
     EXPECT_EQ(report_and_log("2", options), one);

@@ -44,6 +44,18 @@ TEST(CliOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(all.folder, "  my logs  ");  // handed over exactly as typed
 }
 
+// Each method by its name on the command line.
+TEST(CliOptions, EveryMethodByItsName) {
+  const std::pair<const char*, statistics::Method> cases[] = {
+      {"overall", statistics::Method::overall},
+      {"hands", statistics::Method::hands},
+      {"analysis", statistics::Method::analysis},
+  };
+  for (const auto& [name, method] : cases) {
+    EXPECT_EQ(options({"--method", name, "d"}).method, method) << name;
+  }
+}
+
 TEST(CliOptions, NumbersKeepTheirMeaningBeyondTheRange) {
   EXPECT_EQ(options({"--room", "99999999999999999999", "d"}).room,
             std::numeric_limits<std::int64_t>::max());

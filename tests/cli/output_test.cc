@@ -7,7 +7,7 @@
 namespace {
 
 report::Report sample() {
-  report::Report r{"hands", {}};
+  report::Report r{"hands", {}, {}};
   r.tables.push_back(
       {1,
        {70, 60, 60},
@@ -49,6 +49,35 @@ TEST(CliOutput, JsonCarriesEveryTextExactly) {
       "    }\n"
       "  ]\n"
       "}\n");
+}
+
+// A report that lists its figures gives each with the keys of its kind, in their order, and
+// its numbers as JSON integers; the tables come first, as in every report.
+TEST(CliOutput, JsonListsTheFiguresOfAReportThatHasThem) {
+  report::Report r{"analysis", {}, {}};
+  r.figures.push_back(
+      {report::FigureKind::share, "放銃", "放銃先 立直", 2, 0, 7, "0.286", "0.082", "0.641"});
+  r.figures.push_back({report::FigureKind::share, "立直", "良形和了率", 0, 0, 0, "---", "", ""});
+  r.figures.push_back(
+      {report::FigureKind::mean, "聴牌", "平均聴牌巡目", 0, 91, 10, "9.10", "", ""});
+  r.figures.push_back({report::FigureKind::count, "立直", "立直数", 12, 0, 0, "12", "", ""});
+  std::ostringstream out;
+  cli::write_json(out, r);
+  EXPECT_EQ(out.str(),
+            "{\n"
+            "  \"method\": \"analysis\",\n"
+            "  \"tables\": [\n"
+            "  ],\n"
+            "  \"figures\": [\n"
+            "    {\"table\": \"放銃\", \"label\": \"放銃先 立直\", \"count\": 2, \"of\": 7, "
+            "\"value\": \"0.286\", \"low\": \"0.082\", \"high\": \"0.641\"},\n"
+            "    {\"table\": \"立直\", \"label\": \"良形和了率\", \"count\": 0, \"of\": 0, "
+            "\"value\": \"---\", \"low\": \"\", \"high\": \"\"},\n"
+            "    {\"table\": \"聴牌\", \"label\": \"平均聴牌巡目\", \"sum\": 91, \"of\": 10, "
+            "\"value\": \"9.10\"},\n"
+            "    {\"table\": \"立直\", \"label\": \"立直数\", \"count\": 12}\n"
+            "  ]\n"
+            "}\n");
 }
 
 TEST(CliOutput, CsvHasOneLinePerRowWithItsTable) {
