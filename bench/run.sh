@@ -82,7 +82,7 @@ rss_file="$results/.rss"
 : >"$samples"
 
 # The commands of one corpus, by label; the CLI ones also run with --recent 1000.
-command_labels=(floor overall hands "overall --recent 1000" "hands --recent 1000")
+command_labels=(floor overall hands analysis "overall --recent 1000" "hands --recent 1000")
 command=()
 set_command() {  # label threads
   local label=$1 threads=$2 words
@@ -240,12 +240,16 @@ print_report() {
   echo
   echo "targets (medians)"
   local value
-  for label in overall hands; do
+  # The play analysis replays every tile of every round: its own, looser bound.
+  local limit
+  for label in overall hands analysis; do
+    limit=1.3
+    [[ $label == analysis ]] && limit=2.0
     value=$(ratio "$(median generated-10000 1 "$label")" "$(median generated-10000 1 floor)")
-    printf '  %-58s %8s  %s\n' "one thread / floor, 10,000 generated, $label <= 1.3" "$value" \
-      "$(verdict "$value" '<=' 1.3)"
+    printf '  %-58s %8s  %s\n' "one thread / floor, 10,000 generated, $label <= $limit" "$value" \
+      "$(verdict "$value" '<=' "$limit")"
   done
-  for label in overall hands; do
+  for label in overall hands analysis; do
     value=$(ratio "$(median generated-10000 1 "$label")" \
       "$(median generated-10000 "$cores" "$label")")
     printf '  %-58s %8s  %s\n' "one thread / all cores, 10,000 generated, $label >= 1.6" \
