@@ -16,6 +16,7 @@
 #include "gamelog/records.h"
 #include "gamelog/walk.h"
 #include "replay/game.h"
+#include "replay/shanten.h"
 
 namespace {
 
@@ -68,6 +69,14 @@ void check_report(const report::Report& report) {
 }
 
 }  // namespace
+
+// The shanten tables are built on their first use, which takes seconds under the fuzzer's
+// instrumentation: built here, before the first input, no input is charged with it as a
+// timeout.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  replay::shanten(replay::TileCounts{}, 0);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
