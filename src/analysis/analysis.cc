@@ -20,12 +20,4 @@ report::Report build_report(const Counters& counters) {
   return report;
 }
 
-report::Report run(std::string_view folder, const gamelog::Filters& filters,
-                   const gamelog::RunContext& context) {
-  Aggregation aggregation(filters.players);
-  gamelog::walk(folder, filters, gamelog::ErrorGroup::overall, context.error_log, aggregation,
-                context.walk);
-  return build_report(aggregation.counters());
-}
-
 }  // namespace analysis

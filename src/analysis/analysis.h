@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "analysis/counters.h"
 #include "analysis/game.h"
@@ -32,10 +31,5 @@ class Aggregation {
 
 // The report: its tables and its figures one by one.
 report::Report build_report(const Counters& counters);
-
-// Runs the analysis over `folder`, exactly as typed, with the filters and the recent-games
-// limit.
-report::Report run(std::string_view folder, const gamelog::Filters& filters,
-                   const gamelog::RunContext& context);
 
 }  // namespace analysis

@@ -62,7 +62,10 @@ TEST(AnalysisRun, LimitCountsWhatTheOverallStatisticsCount) {
   report::Report result;
   {
     gamelog::ErrorLog error_log(log_file);
-    result = analysis::run(folder, filters, {error_log, {1, {}}});
+    analysis::Aggregation aggregation(filters.players);
+    gamelog::walk(folder, filters, gamelog::ErrorGroup::overall, error_log, aggregation,
+                  {.threads = 1});
+    result = analysis::build_report(aggregation.counters());
   }
   EXPECT_EQ(test_support::error_messages(log_file),
             (std::vector<std::string>{"E5-1 in [" + folder + "/04&tw=0.mjlog]",
