@@ -19,6 +19,7 @@
 #include <unistd.h>
 #endif
 
+#include "counted_game.h"
 #include "disk_limits.h"
 #include "encoding/system_text.h"
 #include "gamelog/error_log.h"
@@ -33,12 +34,7 @@ using gamelog::ErrorCode;
 using test_support::gzip;
 using test_support::write_file;
 
-// A game that the overall statistics count.
-constexpr std::string_view GAME =
-    R"(<mjloggm ver="2.3"><GO type="169" lobby="0"/>)"
-    R"(<UN dan="10,11,12,13" rate="1500.00,1600.00,1700.00,1800.00"/><INIT oya="0"/>)"
-    R"(<AGARI ten="30,1000,0" yaku="1,1" who="0" fromWho="0" sc="250,10,250,-4,250,-3,250,-3")"
-    R"( owari="260,10.0,246,-5.0,247,-2.0,247,-3.0" /></mjloggm>)";
+using hostile_test::GAME;
 
 std::string file_text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "counted_game.h"
 #include "gamelog/file_list.h"
 #include "gamelog/log_text.h"
 #include "gamelog/path_text.h"
@@ -33,12 +34,7 @@ using gamelog::MAX_TEXT_BYTES;
 using test_support::gzip;
 using test_support::write_file;
 
-// A game that the overall statistics count.
-constexpr std::string_view GAME =
-    R"(<mjloggm ver="2.3"><GO type="169" lobby="0"/>)"
-    R"(<UN dan="10,11,12,13" rate="1500.00,1600.00,1700.00,1800.00"/><INIT oya="0"/>)"
-    R"(<AGARI ten="30,1000,0" yaku="1,1" who="0" fromWho="0" sc="250,10,250,-4,250,-3,250,-3")"
-    R"( owari="260,10.0,246,-5.0,247,-2.0,247,-3.0" /></mjloggm>)";
+using hostile_test::GAME;
 
 // What a reader may hold at most: one file up to its cap and one text up to its cap.
 constexpr std::size_t READER_MEMORY_BOUND = MAX_FILE_BYTES + 1 + MAX_TEXT_BYTES + 1;
