@@ -21,12 +21,11 @@ stage() { # NAME COMMAND...
 # The scalar loops run on no x86-64 machine otherwise: a small build of the
 # core libraries and the tests that reach them.
 scalar_build_and_tests() {
-  local scalar_tests=(encoding_tests gamelog_tests overall_tests hands_tests cli_tests hostile_tests)
-  local fuzz_replays=(fuzz_game_scan_replay fuzz_log_reader_replay fuzz_settings_replay
-    fuzz_recent_replay)
+  local scalar_tests=(encoding_tests gamelog_tests overall_tests hands_tests analysis_tests cli_tests
+    hostile_tests)
   cmake -S . -B build-scalar -DCMAKE_BUILD_TYPE=Release -DHAINERIA_SCALAR_ONLY=ON \
     -DHAINERIA_BUILD_GUI=OFF
-  cmake --build build-scalar -j "$(nproc)" --target "${scalar_tests[@]}" "${fuzz_replays[@]}"
+  cmake --build build-scalar -j "$(nproc)" --target "${scalar_tests[@]}" fuzz_corpus_replays
   local labels
   labels=$(IFS='|'; echo "${scalar_tests[*]}|fuzz_corpus")
   ctest --test-dir build-scalar --output-on-failure -j "$(nproc)" -L "^($labels)\$"
