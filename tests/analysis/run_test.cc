@@ -68,8 +68,9 @@ TEST(AnalysisRun, LimitCountsWhatTheOverallStatisticsCount) {
     result = analysis::build_report(aggregation.counters());
   }
   EXPECT_EQ(test_support::error_messages(log_file),
-            (std::vector<std::string>{"E5-1 in [" + folder + "/04&tw=0.mjlog]",
-                                      "E1-4 in [" + folder + "/03&tw=0.mjlog]"}));
+            (std::vector<std::string>{
+                "E5-1 in [" + test_support::walk_path(folder, "04&tw=0.mjlog") + "]",
+                "E1-4 in [" + test_support::walk_path(folder, "03&tw=0.mjlog") + "]"}));
   EXPECT_EQ(first_value(result, "試合数"), "1");
   EXPECT_EQ(first_value(result, "局数"), "1");
 }

@@ -92,10 +92,11 @@ TEST_F(CliUsage, ErrorLogThatCannotBeOpenedGetsOneWarning) {
   EXPECT_NE(outcome.out.find("試合数"), std::string::npos);
   ASSERT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
   EXPECT_NE(outcome.err.find("warning"), std::string::npos) << outcome.err;
-  EXPECT_NE(outcome.err.find(missing), std::string::npos) << outcome.err;
-  EXPECT_NE(outcome.err.find(std::make_error_code(std::errc::no_such_file_or_directory).message()),
-            std::string::npos)
-      << outcome.err;
+  // The system's own words for the reason differ between systems; one follows the path.
+  const std::string named = "'" + missing + "': ";
+  const std::size_t at = outcome.err.find(named);
+  ASSERT_NE(at, std::string::npos) << outcome.err;
+  EXPECT_GT(outcome.err.size(), at + named.size() + 1) << outcome.err;
 }
 
 #ifndef _WIN32

@@ -117,8 +117,8 @@ TEST(SystemEncoding, SettingsFileReadsWithEitherLineEnd) {
 }
 
 // The error log's line is in the system's encoding with its line end, the
-// path as the walk made it; a path that the encoding cannot write loses its
-// line and nothing else.
+// path as the walk made it; a path that the encoding cannot write keeps its
+// line, with the path's own bytes.
 TEST(SystemEncoding, ErrorLogLineOfAJapanesePath) {
   test_support::TempDir dir;
   const fs::path file = dir.path() / gamelog::ERROR_LOG_FILE;
@@ -135,10 +135,12 @@ TEST(SystemEncoding, ErrorLogLineOfAJapanesePath) {
     const std::string japanese_line =
         joined({":ERROR:E1-1 in [C:/", bytes->log, "\\", bytes->mahjong, "\\a.mjlog]", eol});
     EXPECT_NE(written.find(japanese_line), std::string::npos) << written;
-    EXPECT_EQ(test_support::error_messages(file).size(), 2u);
   } else {
-    EXPECT_EQ(test_support::error_messages(file).size(), 1u);
+    const std::string own_bytes_line =
+        joined({":ERROR:E1-1 in [C:/", LOG, "\\", MAHJONG, "\\a.mjlog]", eol});
+    EXPECT_NE(written.find(own_bytes_line), std::string::npos) << written;
   }
+  EXPECT_EQ(test_support::error_messages(file).size(), 2u);
 }
 
 // The default folder of the window comes from the process's environment:
