@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -82,7 +81,17 @@ void set_environment(const char* name, const char* value) {
 }
 
 std::vector<std::string> error_messages(const std::filesystem::path& log_file) {
-  static const std::regex LINE(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3}:ERROR:(.*))");
+  // "YYYY-MM-DD hh:mm:ss,mmm:ERROR:" checked by hand: a pattern with a
+  // trailing (.*) takes a step of recursion per byte of a long line.
+  constexpr std::string_view STAMP = "dddd-dd-dd dd:dd:dd,ddd:ERROR:";
+  const auto is_stamped = [&STAMP](std::string_view line) {
+    if (line.size() < STAMP.size()) return false;
+    for (std::size_t i = 0; i < STAMP.size(); ++i) {
+      const bool digit = line[i] >= '0' && line[i] <= '9';
+      if (STAMP[i] == 'd' ? !digit : line[i] != STAMP[i]) return false;
+    }
+    return true;
+  };
   std::ifstream in(log_file, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), {}};
   const std::string_view line_end = encoding::LINE_END;
@@ -91,9 +100,8 @@ std::vector<std::string> error_messages(const std::filesystem::path& log_file) {
     const std::size_t end = text.find(line_end, start);
     if (end == std::string::npos) throw std::runtime_error("unended line: " + text.substr(start));
     const std::string line = text.substr(start, end - start);
-    std::smatch match;
-    if (!std::regex_match(line, match, LINE)) throw std::runtime_error("malformed line: " + line);
-    messages.push_back(match[1]);
+    if (!is_stamped(line)) throw std::runtime_error("malformed line: " + line);
+    messages.push_back(line.substr(STAMP.size()));
     start = end + line_end.size();
   }
   return messages;
