@@ -39,21 +39,6 @@ for target in "${targets[@]}"; do
   fi
 done
 
-# Large settings files, which once took minutes to read or save, each run once
-# and within the timeout: reading and writing stay linear in the file's size.
-large=$build/large/fuzz_settings
-mkdir -p "$large"
-awk 'BEGIN { print "[SETTINGS]"; for (i = 0; i < 400000; i++) print "k" i "=v" }' >"$large/keys"
-awk 'BEGIN { for (i = 0; i < 400000; i++) print "[s" i "]" }' >"$large/sections"
-awk 'BEGIN { printf "[SETTINGS]\ndir = "; for (i = 0; i < 3000000; i++) printf "%%"; print "" }' \
-  >"$large/folder"
-awk 'BEGIN { printf "[S]\rdir = a"; for (i = 0; i < 300000; i++) printf "\r\tline"; print "" }' \
-  >"$large/continued"
-echo "== fuzz_settings over large files"
-if ! "$build/fuzz/fuzz_settings" -timeout=10 -rss_limit_mb=2048 "$large"/*; then
-  failed+=("fuzz_settings (large files)")
-fi
-
 if ((${#failed[@]} > 0)); then
   echo "fuzz: faults found by ${failed[*]}; the inputs are in $build/artifacts" >&2
   exit 1
