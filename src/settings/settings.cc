@@ -22,6 +22,11 @@ std::optional<std::string> write_settings_file(const std::filesystem::path& file
   const std::optional<std::string> bytes =
       encoding::encode_system_text(format_ini(document, encoding::LINE_END));
   if (!bytes) return "the settings hold characters that the system's text encoding lacks";
+  // The next start would read only the lines within the cap and lose the rest.
+  if (bytes->size() > MAX_SETTINGS_FILE_BYTES) {
+    return "the settings would take " + std::to_string(bytes->size()) + " bytes, more than the " +
+           std::to_string(MAX_SETTINGS_FILE_BYTES) + " that the next start reads";
+  }
   return replace_file(file, *bytes);
 }
 

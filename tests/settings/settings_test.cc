@@ -322,6 +322,25 @@ TEST_F(SettingsFile, ValueThatWouldReadBackOtherwiseLeavesTheOldFileWhole) {
   EXPECT_EQ(settings.stored(FOLDER_KEY), "D:/logs");
 }
 
+// Lines read as "k=v" are written as "k = v": a file just within the cap grows
+// beyond it, and the next start would read only part of what was saved.
+TEST_F(SettingsFile, SaveThatWouldOutgrowTheCapLeavesTheOldFileWhole) {
+  std::string bytes(STORED_D_LOGS);
+  bytes += "[MINE]\n";
+  for (int key = 0; bytes.size() + 16 < MAX_SETTINGS_FILE_BYTES; ++key) {
+    bytes += "k" + std::to_string(key) + "=v\n";
+  }
+  write_file(bytes);
+  Settings settings = load();
+  WindowValues values = start_values(settings);
+  values.length = IntegerValue(2);
+  const SaveResult result = settings.save(values);
+  EXPECT_EQ(result.outcome, SaveOutcome::failed);
+  EXPECT_NE(result.problem.find("bytes"), std::string::npos) << result.problem;
+  EXPECT_TRUE(read_file() == bytes);
+  EXPECT_EQ(settings.stored(LENGTH_KEY), load().stored(LENGTH_KEY));
+}
+
 TEST_F(SettingsFile, FolderOfBlanksIsSavedLikeAnyFolder) {
   write_file(STORED_D_LOGS);
   Settings settings = load();
