@@ -7,6 +7,7 @@ packages=(
   g++ cmake make pkg-config        # compiler and build
   qt6-base-dev                     # the desktop application
   libdeflate-dev libre2-dev        # gzip and pattern searches
+  nlohmann-json3-dev               # the history's JSON
   googletest libgtest-dev          # tests
   libbenchmark-dev                 # the micro-benchmark
   clang libclang-rt-14-dev         # fuzz targets and the sanitizer build

@@ -1,0 +1,95 @@
+#include "history/bootstrap.h"
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
+
+#include "history/splitmix.h"
+
+namespace history {
+namespace {
+
+constexpr std::size_t SLOTS = PLACES * ROOM_CODES;
+
+// Several histograms side by side, so that picks of the same slot in a row
+// do not wait on each other's increments.
+constexpr std::size_t LANES = 4;
+
+// The stable ranks of resamples [first, last).
+void resample_range(std::span<const std::uint8_t> slots, RankForm form, std::size_t first,
+                    std::size_t last, std::span<std::optional<double>> out) {
+  const std::uint64_t n = slots.size();
+  for (std::size_t b = first; b < last; ++b) {
+    SplitMix64 random = SplitMix64::skipped(BOOTSTRAP_SEED, b * n);
+    std::uint32_t lanes[LANES][SLOTS] = {};
+    std::uint64_t i = 0;
+    for (; i + LANES <= n; i += LANES) {
+      for (std::size_t lane = 0; lane < LANES; ++lane) ++lanes[lane][slots[pick(random.next(), n)]];
+    }
+    for (; i < n; ++i) ++lanes[0][slots[pick(random.next(), n)]];
+
+    PlacementCounts counts;
+    for (std::size_t slot = 0; slot < SLOTS; ++slot) {
+      for (std::size_t lane = 0; lane < LANES; ++lane) counts.at(slot) += lanes[lane][slot];
+    }
+    out[b] = stable_rank(counts, form);
+  }
+}
+
+unsigned worker_count(unsigned threads) {
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  return std::min<unsigned>(threads, BOOTSTRAP_RESAMPLES);
+}
+
+}  // namespace
+
+std::vector<std::optional<double>> resample_stable_ranks(std::span<const GameRecord> games,
+                                                         RankForm form, unsigned threads) {
+  std::vector<std::optional<double>> values(BOOTSTRAP_RESAMPLES);
+  if (games.empty()) return values;
+  std::vector<std::uint8_t> slots;
+  slots.reserve(games.size());
+  for (const GameRecord& game : games) {
+    slots.push_back(
+        static_cast<std::uint8_t>(PlacementCounts::slot(game.placement, game.room_code)));
+  }
+
+  const unsigned workers = worker_count(threads);
+  const auto range_of = [&](unsigned worker) { return BOOTSTRAP_RESAMPLES * worker / workers; };
+  {
+    std::vector<std::jthread> helpers;
+    for (unsigned worker = 1; worker < workers; ++worker) {
+      try {
+        helpers.emplace_back(resample_range, std::span<const std::uint8_t>(slots), form,
+                             range_of(worker), range_of(worker + 1), std::span(values));
+      } catch (const std::system_error&) {
+        // No thread to be had: this one does that share too.
+        resample_range(slots, form, range_of(worker), range_of(worker + 1), values);
+      }
+    }
+    resample_range(slots, form, 0, range_of(1), values);
+  }
+  return values;
+}
+
+IntervalEnds percentile_ends(std::span<const std::optional<double>> values) {
+  std::vector<double> kept;
+  kept.reserve(values.size());
+  for (const std::optional<double>& value : values) {
+    if (value) kept.push_back(*value);
+  }
+  if (kept.empty()) return {};
+  std::sort(kept.begin(), kept.end());
+  const std::size_t count = kept.size();
+  const std::size_t low = count / 40;
+  const std::size_t high = (39 * count + 39) / 40 - 1;
+  return {kept[low], kept[high]};
+}
+
+IntervalEnds stable_rank_interval(std::span<const GameRecord> games, RankForm form,
+                                  unsigned threads) {
+  if (games.empty()) return {};
+  return percentile_ends(resample_stable_ranks(games, form, threads));
+}
+
+}  // namespace history

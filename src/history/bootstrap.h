@@ -1,0 +1,39 @@
+// The interval of the stable rank: a bootstrap of the games, reproducible to
+// the digit.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "history/record.h"
+#include "history/stable_rank.h"
+
+namespace history {
+
+inline constexpr std::uint64_t BOOTSTRAP_SEED = 0x4841494E45524941;
+inline constexpr std::size_t BOOTSTRAP_RESAMPLES = 2000;
+
+// The stable rank of each resample b from 0: the n games picked by outputs
+// b·n + 1 to b·n + n of a SplitMix64 seeded with BOOTSTRAP_SEED, each output
+// x picking game ⌊x·n / 2^64⌋. Nothing for a resample that shows "---", +∞
+// for one without a last place. `threads` 0 means one per processor; the
+// values never depend on it.
+std::vector<std::optional<double>> resample_stable_ranks(std::span<const GameRecord> games,
+                                                         RankForm form, unsigned threads = 0);
+
+struct IntervalEnds {
+  std::optional<double> low, high;
+};
+
+// The 2.5 % and 97.5 % ends of the resamples' values, those left out
+// ("---") not counted: of the B' values kept, in ascending order, those at
+// indices ⌊B'/40⌋ and ⌈39·B'/40⌉ - 1; nothing when none was kept.
+IntervalEnds percentile_ends(std::span<const std::optional<double>> values);
+
+// The bootstrap interval of the stable rank of `games`; nothing without games.
+IntervalEnds stable_rank_interval(std::span<const GameRecord> games, RankForm form,
+                                  unsigned threads = 0);
+
+}  // namespace history

@@ -1,0 +1,16 @@
+// The game list as CSV, the bytes that the command-line report prints and
+// the window's save button writes.
+#pragma once
+
+#include <string>
+
+#include "history/history.h"
+
+namespace history {
+
+// A UTF-8 byte order mark, a header line of the column keys, then one line
+// per game with its cell texts; lines end with CR LF, and a cell is quoted
+// only when it holds a comma, a double quote, CR or LF.
+std::string games_csv(const HistoryResult& history);
+
+}  // namespace history

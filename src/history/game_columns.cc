@@ -1,0 +1,62 @@
+#include "history/game_columns.h"
+
+#include <cmath>
+#include <optional>
+
+#include "encoding/utf8.h"
+#include "history/texts.h"
+#include "report/format.h"
+
+namespace history {
+namespace {
+
+using report::fixed_text;
+
+std::string rate_text(const std::optional<double>& rate) {
+  return rate ? fixed_text(*rate, 3) : "";
+}
+
+// The rolling stable rank shows a number only: nothing for "---" or "∞段.00".
+std::string rolling_rank_text(const std::optional<double>& rank) {
+  return rank && !std::isinf(*rank) ? fixed_text(*rank, 2) : "";
+}
+
+}  // namespace
+
+// clang-format off
+const std::array<GameColumn, GAME_COLUMN_COUNT> GAME_COLUMNS = {{
+    {"n", [](const GameRecord& g) { return g.n; }, nullptr},
+    {"date", nullptr, [](const GameRecord& g, const RollingFigures&) { return g.date ? date_text(*g.date) : std::string(); }},
+    {"path", nullptr, [](const GameRecord& g, const RollingFigures&) { return encoding::repaired_utf8(g.path); }},
+    {"room", nullptr, [](const GameRecord& g, const RollingFigures&) { return std::string(room_text(g.room_code)); }},
+    {"length", nullptr, [](const GameRecord& g, const RollingFigures&) { return std::string(length_text(g.room_code)); }},
+    {"players", [](const GameRecord& g) -> std::int64_t { return g.players; }, nullptr},
+    {"placement", [](const GameRecord& g) -> std::int64_t { return g.placement; }, nullptr},
+    {"points", nullptr, [](const GameRecord& g, const RollingFigures&) { return signed_text(g.points, 1); }},
+    {"rank", nullptr, [](const GameRecord& g, const RollingFigures&) { return rank_text(g.rank_index); }},
+    {"rate", nullptr, [](const GameRecord& g, const RollingFigures&) { return fixed_text(g.rate, 2); }},
+    {"rounds", [](const GameRecord& g) { return g.rounds; }, nullptr},
+    {"wins", [](const GameRecord& g) { return g.wins; }, nullptr},
+    {"deal_ins", [](const GameRecord& g) { return g.deal_ins; }, nullptr},
+    {"riichi", [](const GameRecord& g) { return g.riichi; }, nullptr},
+    {"calls", [](const GameRecord& g) { return g.calls; }, nullptr},
+    {"draws", [](const GameRecord& g) { return g.draws; }, nullptr},
+    {"aborts", [](const GameRecord& g) { return g.aborts; }, nullptr},
+    {"balance", [](const GameRecord& g) { return g.balance; }, nullptr},
+    {"mean_placement", nullptr, [](const GameRecord&, const RollingFigures& r) { return fixed_text(r.mean_placement, 3); }},
+    {"stable_rank", nullptr, [](const GameRecord&, const RollingFigures& r) { return rolling_rank_text(r.stable_rank); }},
+    {"win_rate", nullptr, [](const GameRecord&, const RollingFigures& r) { return rate_text(r.win_rate); }},
+    {"deal_in_rate", nullptr, [](const GameRecord&, const RollingFigures& r) { return rate_text(r.deal_in_rate); }},
+    {"riichi_rate", nullptr, [](const GameRecord&, const RollingFigures& r) { return rate_text(r.riichi_rate); }},
+    {"call_rate", nullptr, [](const GameRecord&, const RollingFigures& r) { return rate_text(r.call_rate); }},
+    {"total_points", nullptr, [](const GameRecord&, const RollingFigures& r) { return signed_text(r.total_points, 1); }},
+}};
+// clang-format on
+
+std::string cell_text(const GameColumn& column, const GameRecord& game,
+                      const RollingFigures& rolling) {
+  if (column.is_count()) return report::integer_text(column.count(game));
+  return column.text(game, rolling);
+}
+
+}  // namespace history

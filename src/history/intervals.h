@@ -1,0 +1,59 @@
+// The figures of a set of games with their 95 % intervals.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "history/record.h"
+#include "history/stable_rank.h"
+
+namespace history {
+
+// The rows of the interval and comparison tables, in their order.
+enum class Figure {
+  mean_placement,
+  stable_rank,
+  win_rate,
+  deal_in_rate,
+  riichi_rate,
+  call_rate,
+  draw_rate,  // exhaustive and abortive draws
+  mean_points,
+};
+inline constexpr std::size_t FIGURE_COUNT = 8;
+
+// A figure and the ends of its interval; each may be absent. Only the stable
+// rank takes +∞.
+struct Estimate {
+  std::optional<double> value, low, high;
+  bool has_interval() const { return low && high; }
+};
+
+// The normal quantile of the two-sided 95 % intervals.
+inline constexpr double Z95 = 1.959964;
+
+// x̄ ∓ Z95·s/√n over `values`; the ends need two values or more.
+Estimate mean_estimate(std::span<const double> values);
+
+// count / rounds with its Wilson score interval, clamped to [0, 1]. No
+// figure without a round; no interval when the count exceeds the rounds,
+// which only a damaged log can give.
+Estimate rate_estimate(std::int64_t count, std::int64_t rounds);
+
+struct SideFigures {
+  std::int64_t games = 0;
+  std::array<Estimate, FIGURE_COUNT> rows;
+  const Estimate& operator[](Figure figure) const { return rows[static_cast<std::size_t>(figure)]; }
+};
+
+// Every row over `games`; the stable rank's interval by the bootstrap.
+// `threads` as for the bootstrap.
+SideFigures side_figures(std::span<const GameRecord> games, RankForm form, unsigned threads = 0);
+
+// Both intervals exist and one lies wholly above the other: the closed ends
+// compared as doubles, +∞ included.
+bool intervals_disjoint(const Estimate& a, const Estimate& b);
+
+}  // namespace history

@@ -1,0 +1,12 @@
+#include "history/period.h"
+
+namespace history {
+
+bool Period::admits(std::string_view path_text) const {
+  if (is_open()) return true;
+  const std::optional<GameDate> date = game_date(path_text);
+  if (!date) return false;
+  return (!first || *first <= date->day) && (!last || date->day <= *last);
+}
+
+}  // namespace history

@@ -1,0 +1,172 @@
+#include "history/bootstrap.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "games.h"
+#include "history/splitmix.h"
+#include "history/texts.h"
+
+namespace {
+
+using history::RankForm;
+using history_test::game;
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+// The generator is the published SplitMix64.
+TEST(SplitMix64, KnownOutputs) {
+  history::SplitMix64 zero(0);
+  EXPECT_EQ(zero.next(), 0xE220A8397B1DCDAFu);
+  history::SplitMix64 seeded(history::BOOTSTRAP_SEED);
+  EXPECT_EQ(seeded.next(), 0xEC69CD1B5583B242u);
+  EXPECT_EQ(seeded.next(), 0xF2EBF84155E80A1Eu);
+}
+
+// Starting a resample's stretch directly gives the outputs of stepping there.
+TEST(SplitMix64, SkippingEqualsStepping) {
+  history::SplitMix64 stepped(history::BOOTSTRAP_SEED);
+  for (int i = 0; i < 1000; ++i) stepped.next();
+  history::SplitMix64 skipped = history::SplitMix64::skipped(history::BOOTSTRAP_SEED, 1000);
+  EXPECT_EQ(skipped.next(), stepped.next());
+}
+
+// The high half of the 128-bit product, by the compiler's wide type or
+// intrinsic where there is one and by 32-bit pieces elsewhere.
+TEST(Pick, HighHalfOfTheProduct) {
+  const std::uint64_t max = ~std::uint64_t{0};
+  struct Case {
+    std::uint64_t a, b, high;
+  };
+  const Case cases[] = {
+      {0, max, 0},
+      {max, max, max - 1},
+      {max, 4, 3},
+      {std::uint64_t{1} << 63, 3, 1},
+      {0xEC69CD1B5583B242, 4, 3},
+      {0x43ACF3BAA0652242, 3, 0},
+      {0x9C766F2263C3B044, 50000, 30559},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(history::mul_high(c.a, c.b), c.high);
+    EXPECT_EQ(history::mul_high_portable(c.a, c.b), c.high);
+  }
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 100000; ++i) {
+    const std::uint64_t a = random(), b = random() >> (random() % 64);
+    ASSERT_EQ(history::mul_high_portable(a, b), history::mul_high(a, b)) << a << " " << b;
+  }
+}
+
+// Four games of room code 0 finished 1st to 4th. With n = 4 an output picks
+// the game numbered by its two top bits: outputs 1 to 4 of the seed begin
+// with hex digits E, F, 4, 7 (games 3, 3, 1, 1), outputs 5 to 8 with 2, 9,
+// C, 6 (games 0, 2, 3, 1), outputs 9 to 12 with B, D, 9, A (games 2, 3, 2, 2).
+TEST(Bootstrap, FirstResamplesByHand) {
+  const auto games = history_test::in_order({game(0, 1), game(0, 2), game(0, 3), game(0, 4)});
+  const auto values = history::resample_stable_ranks(games, RankForm::four_player, 1);
+  ASSERT_EQ(values.size(), history::BOOTSTRAP_RESAMPLES);
+  // Two 2nds and two 4ths: (2·45 - 2·30) / 2 over a weight of 15 per game.
+  EXPECT_EQ(values[0], 1.0);
+  // One of each: (90 + 45 + 0 - 30) / 1 / 15.
+  EXPECT_EQ(values[1], 7.0);
+  // Three 3rds and a 4th: -30 / 1 / 15.
+  EXPECT_EQ(values[2], -2.0);
+}
+
+// A resample of room code 8 alone is left out; one without a last place is +∞.
+TEST(Bootstrap, LeftOutAndInfiniteResamples) {
+  // n = 2: the top bit picks. Outputs 1 and 2 pick game 1 twice, 3 and 4
+  // game 0 twice, 5 and 6 one of each.
+  const auto games = history_test::in_order({game(8, 1), game(0, 1)});
+  const auto values = history::resample_stable_ranks(games, RankForm::four_player, 1);
+  EXPECT_EQ(values[0], INF);
+  EXPECT_EQ(values[1], std::nullopt);
+  EXPECT_EQ(values[2], INF);
+  const history::IntervalEnds ends = history::stable_rank_interval(games, RankForm::four_player);
+  EXPECT_EQ(ends.low, INF);
+  EXPECT_EQ(ends.high, INF);
+
+  const auto other_lobby = history_test::in_order({game(8, 1), game(8, 4)});
+  const history::IntervalEnds none =
+      history::stable_rank_interval(other_lobby, RankForm::four_player);
+  EXPECT_FALSE(none.low || none.high);
+  EXPECT_FALSE(history::stable_rank_interval({}, RankForm::four_player).low);
+}
+
+// The ends are taken at ⌊B'/40⌋ and ⌈39·B'/40⌉ - 1 of the values kept.
+TEST(Bootstrap, EndsAtTheIntegerIndices) {
+  struct Case {
+    std::size_t kept;
+    double low, high;  // the values are 0 to kept - 1
+  };
+  const Case cases[] = {{2000, 50, 1949}, {1, 0, 0},   {39, 0, 38}, {40, 1, 38},
+                        {41, 1, 39},      {79, 1, 77}, {80, 2, 77}, {1999, 49, 1949}};
+  for (const Case& c : cases) {
+    std::vector<std::optional<double>> values(history::BOOTSTRAP_RESAMPLES);
+    // Kept values in descending order, spread among left-out ones.
+    for (std::size_t i = 0; i < c.kept; ++i)
+      values[i * values.size() / c.kept] = double(c.kept - 1 - i);
+    const history::IntervalEnds ends = history::percentile_ends(values);
+    EXPECT_EQ(ends.low, c.low) << c.kept;
+    EXPECT_EQ(ends.high, c.high) << c.kept;
+  }
+  EXPECT_FALSE(history::percentile_ends(std::vector<std::optional<double>>(5)).low);
+}
+
+// Whole intervals, checked against a separate implementation of the
+// generator, the picks and the stable rank.
+TEST(Bootstrap, WholeIntervals) {
+  struct Case {
+    const char* name;
+    RankForm form;
+    std::vector<history::GameRecord> games;
+    const char* low;
+    const char* high;
+  };
+  const Case cases[] = {
+      {"four games",
+       RankForm::four_player,
+       {game(0, 1), game(0, 2), game(0, 3), game(0, 4)},
+       "-2.00",
+       "∞"},
+      {"twelve four-player games",
+       RankForm::four_player,
+       {game(0, 1), game(0, 4), game(1, 2), game(0, 3), game(1, 4), game(0, 1), game(2, 4),
+        game(0, 2), game(1, 1), game(0, 4), game(3, 3), game(0, 2)},
+       "-0.36",
+       "40.50"},
+      {"nine three-player games",
+       RankForm::three_player,
+       {game(0, 1), game(0, 3), game(1, 2), game(0, 3), game(1, 3), game(8, 1), game(2, 3),
+        game(0, 2), game(1, 1)},
+       "-2.68",
+       "32.06"},
+  };
+  for (const Case& c : cases) {
+    const auto games = history_test::in_order(c.games);
+    const history::IntervalEnds ends = history::stable_rank_interval(games, c.form);
+    EXPECT_EQ(history::stable_rank_number_text(ends.low), c.low) << c.name;
+    EXPECT_EQ(history::stable_rank_number_text(ends.high), c.high) << c.name;
+  }
+}
+
+// Splitting the resamples among threads changes no value.
+TEST(Bootstrap, SameValuesWithAnyNumberOfThreads) {
+  std::mt19937_64 random(5);
+  std::vector<history::GameRecord> games;
+  for (int i = 0; i < 301; ++i) {
+    games.push_back(game(static_cast<int>(random() % 9), 1 + static_cast<int>(random() % 4)));
+  }
+  games = history_test::in_order(games);
+  const auto one = history::resample_stable_ranks(games, RankForm::four_player, 1);
+  for (const unsigned threads : {2u, 3u, 7u, 0u}) {
+    EXPECT_EQ(history::resample_stable_ranks(games, RankForm::four_player, threads), one)
+        << threads;
+  }
+}
+
+}  // namespace

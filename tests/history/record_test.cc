@@ -1,0 +1,67 @@
+#include "history/record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using history::GameRecord;
+
+std::vector<std::string> ordered_paths(const std::vector<std::string>& paths) {
+  std::vector<GameRecord> games;
+  for (const std::string& path : paths) {
+    GameRecord game;
+    game.path = path;
+    games.push_back(game);
+  }
+  history::order_games(games);
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    EXPECT_EQ(games[i].n, static_cast<std::int64_t>(i + 1));
+    out.push_back(games[i].path);
+  }
+  return out;
+}
+
+// The order is that of the file names, whatever folder holds them, and only
+// equal names fall back to the whole path.
+TEST(GameOrder, ByFileNameThenByPath) {
+  EXPECT_EQ(ordered_paths({"z/2023010100a.mjlog", "a/2023010200a.mjlog", "m/2022123123a.mjlog"}),
+            (std::vector<std::string>{"m/2022123123a.mjlog", "z/2023010100a.mjlog",
+                                      "a/2023010200a.mjlog"}));
+  EXPECT_EQ(ordered_paths({"z/same.mjlog", "b/same.mjlog", "a/x/same.mjlog"}),
+            (std::vector<std::string>{"a/x/same.mjlog", "b/same.mjlog", "z/same.mjlog"}));
+}
+
+// Bytes compare as unsigned values: UTF-8 sorts after ASCII, and a shorter
+// name before a longer one that it begins.
+TEST(GameOrder, BytesAsUnsignedValues) {
+  EXPECT_EQ(
+      ordered_paths({"l/\xE5\x8D\x93.mjlog", "l/z.mjlog", "l/a.mjlog", "l/a.mjlogx"}),
+      (std::vector<std::string>{"l/a.mjlog", "l/a.mjlogx", "l/z.mjlog", "l/\xE5\x8D\x93.mjlog"}));
+}
+
+TEST(RecordTexts, RoomAndLengthFromTheRoomCode) {
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {0, "鳳凰", "東南"}, {1, "鳳凰", "東風"}, {2, "特上", "東南"},
+      {3, "特上", "東風"}, {4, "上級", "東南"}, {5, "上級", "東風"},
+      {6, "一般", "東南"}, {7, "一般", "東風"}, {8, "その他", ""},
+  };
+  for (const auto& [code, room, length] : cases) {
+    EXPECT_EQ(history::room_text(code), room) << code;
+    EXPECT_EQ(history::length_text(code), length) << code;
+  }
+}
+
+// Titles for the indexes of the table, the dan number beyond it.
+TEST(RecordTexts, RankTitleOrDanNumber) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {0, "新人"},  {1, "９級"},  {9, "１級"},  {10, "初段"},  {19, "十段"},
+      {20, "天鳳"}, {21, "12段"}, {35, "26段"}, {-1, "-10段"},
+  };
+  for (const auto& [index, text] : cases) EXPECT_EQ(history::rank_text(index), text) << index;
+}
+
+}  // namespace
