@@ -1,6 +1,7 @@
 #include "history/bootstrap.h"
 
 #include <algorithm>
+#include <array>
 #include <system_error>
 #include <thread>
 
@@ -11,27 +12,16 @@ namespace {
 
 constexpr std::size_t SLOTS = PLACES * ROOM_CODES;
 
-// Several histograms side by side, so that picks of the same slot in a row
-// do not wait on each other's increments.
-constexpr std::size_t LANES = 4;
-
 // The stable ranks of resamples [first, last).
 void resample_range(std::span<const std::uint8_t> slots, RankForm form, std::size_t first,
                     std::size_t last, std::span<std::optional<double>> out) {
   const std::uint64_t n = slots.size();
   for (std::size_t b = first; b < last; ++b) {
     SplitMix64 random = SplitMix64::skipped(BOOTSTRAP_SEED, b * n);
-    std::uint32_t lanes[LANES][SLOTS] = {};
-    std::uint64_t i = 0;
-    for (; i + LANES <= n; i += LANES) {
-      for (std::size_t lane = 0; lane < LANES; ++lane) ++lanes[lane][slots[pick(random.next(), n)]];
-    }
-    for (; i < n; ++i) ++lanes[0][slots[pick(random.next(), n)]];
-
+    std::array<std::int64_t, SLOTS> picked{};
+    for (std::uint64_t i = 0; i < n; ++i) ++picked[slots[pick(random.next(), n)]];
     PlacementCounts counts;
-    for (std::size_t slot = 0; slot < SLOTS; ++slot) {
-      for (std::size_t lane = 0; lane < LANES; ++lane) counts.at(slot) += lanes[lane][slot];
-    }
+    for (std::size_t slot = 0; slot < SLOTS; ++slot) counts.at(slot) = picked[slot];
     out[b] = stable_rank(counts, form);
   }
 }

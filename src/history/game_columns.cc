@@ -16,6 +16,11 @@ std::string rate_text(const std::optional<double>& rate) {
   return rate ? fixed_text(*rate, 3) : "";
 }
 
+// Paths are nearly always well-formed already: those are taken as they are.
+std::string path_text(const std::string& path) {
+  return encoding::is_valid_utf8(path) ? path : encoding::repaired_utf8(path);
+}
+
 // The rolling stable rank shows a number only: nothing for "---" or "∞段.00".
 std::string rolling_rank_text(const std::optional<double>& rank) {
   return rank && !std::isinf(*rank) ? fixed_text(*rank, 2) : "";
@@ -27,7 +32,7 @@ std::string rolling_rank_text(const std::optional<double>& rank) {
 const std::array<GameColumn, GAME_COLUMN_COUNT> GAME_COLUMNS = {{
     {"n", [](const GameRecord& g) { return g.n; }, nullptr},
     {"date", nullptr, [](const GameRecord& g, const RollingFigures&) { return g.date ? date_text(*g.date) : std::string(); }},
-    {"path", nullptr, [](const GameRecord& g, const RollingFigures&) { return encoding::repaired_utf8(g.path); }},
+    {"path", nullptr, [](const GameRecord& g, const RollingFigures&) { return path_text(g.path); }},
     {"room", nullptr, [](const GameRecord& g, const RollingFigures&) { return std::string(room_text(g.room_code)); }},
     {"length", nullptr, [](const GameRecord& g, const RollingFigures&) { return std::string(length_text(g.room_code)); }},
     {"players", [](const GameRecord& g) -> std::int64_t { return g.players; }, nullptr},

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "games.h"
 
 namespace {
 
 using nlohmann::ordered_json;
 
-// Counts are JSON integers and every other figure the text shown; the
-// record keys come in the order of the game list.
+// The written object parses; counts are JSON integers and every other
+// figure the text shown; the record keys come in the order of the game list.
 TEST(HistoryJson, ShapeAndTypes) {
   std::vector<history::GameRecord> games = {history_test::game(0, 1), history_test::game(0, 4),
                                             history_test::game(0, 2)};
@@ -17,8 +19,11 @@ TEST(HistoryJson, ShapeAndTypes) {
   games[1].rounds = 7;
   const history::HistoryResult h =
       history::build_history(history_test::in_order(games), 2, history::RankForm::four_player);
-  const ordered_json j = history::history_json(h);
+  std::ostringstream out;
+  history::write_history_json(out, h);
+  const ordered_json j = ordered_json::parse(out.str());
 
+  EXPECT_EQ(j.begin().key(), "method");
   EXPECT_EQ(j["method"], "history");
   EXPECT_EQ(j["window"], 2);
   ASSERT_EQ(j["games"].size(), 3u);
@@ -50,8 +55,21 @@ TEST(HistoryJson, ShapeAndTypes) {
   EXPECT_TRUE(row["recent"].contains("value"));
   EXPECT_EQ(row["earlier"]["value"], "∞");
   EXPECT_TRUE(row["differs"].is_boolean());
-  // The whole object can be written: every text is valid UTF-8.
-  EXPECT_NO_THROW(j.dump());
+}
+
+// No games: an empty list, and tables whose figures are all "".
+TEST(HistoryJson, NoGames) {
+  std::ostringstream out;
+  history::write_history_json(out, history::build_history({}, 50, history::RankForm::three_player));
+  const ordered_json j = ordered_json::parse(out.str());
+  EXPECT_EQ(j["window"], 50);
+  EXPECT_TRUE(j["games"].is_array());
+  EXPECT_TRUE(j["games"].empty());
+  EXPECT_EQ(j["intervals"]["games"], 0);
+  EXPECT_EQ(j["intervals"]["rows"][7],
+            ordered_json({{"label", "平均得点"}, {"value", ""}, {"low", ""}, {"high", ""}}));
+  EXPECT_EQ(j["comparison"]["recent_games"], 0);
+  EXPECT_EQ(j["comparison"]["rows"][0]["differs"], false);
 }
 
 }  // namespace
