@@ -34,7 +34,8 @@ struct WindowSums {
 
 std::vector<RollingFigures> rolling_figures(std::span<const GameRecord> games, std::int64_t window,
                                             RankForm form) {
-  const std::size_t width = static_cast<std::size_t>(std::max<std::int64_t>(window, 1));
+  const auto width = static_cast<std::size_t>(
+      std::clamp<std::int64_t>(window, 1, static_cast<std::int64_t>(games.size()) + 1));
   std::vector<RollingFigures> figures;
   figures.reserve(games.size());
   WindowSums sums;

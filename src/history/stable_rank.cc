@@ -23,8 +23,9 @@ std::optional<double> stable_rank(const PlacementCounts& counts, RankForm form) 
     for (const std::int64_t count : rooms) games += count;
   }
   std::int64_t other_lobby_games = 0;
-  for (std::size_t place = 0; place <= last; ++place)
+  for (std::size_t place = 0; place <= last; ++place) {
     other_lobby_games += by_place[place][OTHER_LOBBY];
+  }
   if (games == other_lobby_games) return std::nullopt;
   std::int64_t last_places = 0;
   for (std::size_t room = 0; room < OTHER_LOBBY; ++room) last_places += by_place[last][room];
