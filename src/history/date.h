@@ -20,7 +20,6 @@ struct Day {
 struct GameDate {
   Day day;
   int hour = 0;
-  friend auto operator<=>(const GameDate&, const GameDate&) = default;
 };
 
 // The part of a path text after its last separator.
