@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config        # compiler and build
   qt6-base-dev                     # the desktop application
+  qt6-charts-dev libqt6opengl6-dev # the history window's charts (Qt Charts needs Qt OpenGL's files)
   libdeflate-dev libre2-dev        # gzip and pattern searches
-  nlohmann-json3-dev               # the history's JSON
+  nlohmann-json3-dev               # JSON of the command-line report
   googletest libgtest-dev          # tests
   libbenchmark-dev                 # the micro-benchmark
   clang libclang-rt-14-dev         # fuzz targets and the sanitizer build

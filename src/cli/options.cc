@@ -16,14 +16,19 @@ const char* const USAGE =
     "Reads every game log (.mjlog) under FOLDER and prints the player's statistics.\n"
     "\n"
     "Options:\n"
-    "  --method overall|hands|analysis\n"
-    "                          overall statistics (default), winning hands, or the play\n"
-    "                          analysis from a replay of every round (詳細分析)\n"
+    "  --method overall|hands|analysis|history\n"
+    "                          overall statistics (default), winning hands, the play\n"
+    "                          analysis from a replay of every round (詳細分析), or the\n"
+    "                          history of the games (成績推移)\n"
     "  --room N                0 every room (default), 1 鳳凰, 2 特上, 3 上級, 4 一般\n"
     "  --length N              0 every length (default), 1 東南, 2 東風\n"
     "  --players N             1 four players (default), 2 three players\n"
     "  --recent N              only the N most recent games, N in plain digits;\n"
     "                          0 every game (default)\n"
+    "  --since YYYY-MM-DD      only games from that day on, by the date in the file name\n"
+    "  --until YYYY-MM-DD      only games up to that day, by the date in the file name\n"
+    "  --window W              games of the history's rolling figures and recent games\n"
+    "                          (default 100)\n"
     "  --format text|json|csv  output format (default text)\n"
     "  --error-log PATH        error log (default haineria_error.log in the working folder)\n"
     "  --help                  show this help\n"
@@ -32,7 +37,9 @@ const char* const USAGE =
     "Exit status: 0 when the report was printed (skipped files do not change this);\n"
     "2 for a usage error: an unknown option, a missing FOLDER or one that does not\n"
     "exist or is not a folder, a filter that is not an integer, a --recent that is\n"
-    "not plain digits, an unknown method or format; 1 when the report could not be\n"
+    "not plain digits, a day that is not YYYY-MM-DD or a first day after the last,\n"
+    "a --window that is not digits from 1, an unknown method or format; 1 when the report could "
+    "not be\n"
     "produced or written. An error log that cannot be opened or written gets one\n"
     "warning on standard error, and the run goes on.\n";
 
@@ -42,7 +49,8 @@ template <typename T>
 using Choices = std::initializer_list<std::pair<std::string_view, T>>;
 const Choices<statistics::Method> METHODS = {{"overall", statistics::Method::overall},
                                              {"hands", statistics::Method::hands},
-                                             {"analysis", statistics::Method::analysis}};
+                                             {"analysis", statistics::Method::analysis},
+                                             {"history", statistics::Method::history}};
 const Choices<Format> FORMATS = {
     {"text", Format::text}, {"json", Format::json}, {"csv", Format::csv}};
 
@@ -78,6 +86,23 @@ struct Parser {
     }
     fail("unknown " + std::string(what) + " '" + text + "' (" + std::string(known) + ")");
     return choices.begin()->second;
+  }
+
+  // A day of the period, or nothing for the empty text: an open end.
+  std::optional<calendar::Day> day(std::string_view name, const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    const std::optional<calendar::Day> parsed = calendar::parse_day(text);
+    if (!parsed)
+      fail("option " + std::string(name) + " takes a day as YYYY-MM-DD, not '" + text + "'");
+    return parsed;
+  }
+
+  // A number of games from 1 in plain digits, read like --recent.
+  std::int64_t games(std::string_view name, const std::string& text) {
+    const std::int64_t value = recent(name, text);
+    if (value < 1)
+      fail("option " + std::string(name) + " takes a number of games from 1, not '" + text + "'");
+    return value;
   }
 
   std::int64_t integer(std::string_view name, const std::string& text) {
@@ -123,7 +148,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
       return ShowVersion{};
     } else if (name == "--method") {
       if (const auto text = p.value(argument, name)) {
-        p.options.method = p.choice(*text, METHODS, "method", "overall, hands or analysis");
+        p.options.method =
+            p.choice(*text, METHODS, "method", "overall, hands, analysis or history");
       }
     } else if (name == "--format") {
       if (const auto text = p.value(argument, name)) {
@@ -137,6 +163,12 @@ ParseResult parse_options(int argc, const char* const* argv) {
       if (const auto text = p.value(argument, name)) p.options.players = p.integer(name, *text);
     } else if (name == "--recent") {
       if (const auto text = p.value(argument, name)) p.options.recent = p.recent(name, *text);
+    } else if (name == "--since") {
+      if (const auto text = p.value(argument, name)) p.options.period.first = p.day(name, *text);
+    } else if (name == "--until") {
+      if (const auto text = p.value(argument, name)) p.options.period.last = p.day(name, *text);
+    } else if (name == "--window") {
+      if (const auto text = p.value(argument, name)) p.options.window = p.games(name, *text);
     } else if (name == "--error-log") {
       if (const auto text = p.value(argument, name)) p.options.error_log = *text;
     } else {
@@ -144,6 +176,10 @@ ParseResult parse_options(int argc, const char* const* argv) {
     }
   }
   if (p.error) return *p.error;
+  const gamelog::Period& period = p.options.period;
+  if (period.first && period.last && *period.last < *period.first) {
+    return UsageError{"the period's first day (--since) is after its last day (--until)"};
+  }
   if (!folder) return UsageError{"no FOLDER given"};
   if (folder->empty()) return UsageError{"FOLDER is empty"};
   p.options.folder = *folder;

@@ -6,6 +6,8 @@
 #include <variant>
 
 #include "gamelog/error_log.h"
+#include "gamelog/period.h"
+#include "history/rolling.h"
 #include "statistics/statistics.h"
 
 namespace cli {
@@ -18,6 +20,8 @@ struct Options {
   std::int64_t length = 0;
   std::int64_t players = 1;
   std::int64_t recent = 0;
+  gamelog::Period period;                         // --since, --until
+  std::int64_t window = history::DEFAULT_WINDOW;  // games of the history's rolling figures
   Format format = Format::text;
   std::string error_log = gamelog::ERROR_LOG_FILE;
   std::string folder;

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <variant>
 
+#include "cli/history_output.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/progress.h"
@@ -23,7 +24,8 @@ namespace {
 
 constexpr const char* VERSION = "haineria-cli " HAINERIA_SHORT_VERSION;
 
-// Threads for reading ahead: HAINERIA_THREADS when set, else one per processor.
+// Threads for reading ahead and for the history's bootstraps: HAINERIA_THREADS when set,
+// else one per processor.
 unsigned threads_from_environment() {
   const char* text = std::getenv("HAINERIA_THREADS");
   if (text == nullptr) return 0;
@@ -65,10 +67,24 @@ statistics::RunOutcome aggregate(const Options& options, std::ostream& err) {
       error_log, {threads_from_environment(), [&progress](std::size_t done, std::size_t total) {
                     progress.update(done, total);
                   }}};
-  return statistics::run({options.method,
-                          options.folder,
-                          {options.room, options.length, options.players, options.recent}},
-                         context);
+  return statistics::run(
+      {options.method,
+       options.folder,
+       {options.room, options.length, options.players, options.recent, options.period}},
+      context);
+}
+
+// Prints a completed run: its report, or the history of its games.
+void write_result(std::ostream& out, statistics::RunOutcome&& outcome, const Options& options) {
+  if (outcome.games) {
+    // The bootstraps use as many threads as the reading: one thread means one.
+    write_history(out,
+                  history::build_history(std::move(*outcome.games), options.window,
+                                         {threads_from_environment()}),
+                  options.format);
+  } else {
+    write_report(out, *outcome.report, options.format);
+  }
 }
 
 }  // namespace
@@ -93,12 +109,12 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     return 2;
   }
   try {
-    const statistics::RunOutcome outcome = aggregate(options, err);
-    if (!outcome.report) {
+    statistics::RunOutcome outcome = aggregate(options, err);
+    if (!outcome.report && !outcome.games) {
       err << "haineria-cli: the report could not be produced: " << outcome.problem << '\n';
       return 1;
     }
-    write_report(out, *outcome.report, options.format);
+    write_result(out, std::move(outcome), options);
   } catch (const std::exception& failure) {
     err << "haineria-cli: the report could not be produced: " << failure.what() << '\n';
     return 1;

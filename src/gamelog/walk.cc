@@ -101,6 +101,18 @@ bool passes_length_filter(std::int32_t type_bits, std::int64_t length) {
 Prelude read_and_filter(const std::string& path_text, const Filters& filters, LogReader& reader) {
   Prelude prelude;
   const std::filesystem::path path = text_to_path(path_text);
+  if (!filters.period.is_open()) {
+    // The period is tested right after the seat, from the path alone: a file
+    // outside it is passed over silently and never read.
+    if (!seat_from_path(path_text)) {
+      if (!is_empty_file(path)) prelude.fate = FileFate::no_seat;
+      return prelude;
+    }
+    if (!filters.period.admits(path_text)) {
+      prelude.fate = FileFate::filtered;
+      return prelude;
+    }
+  }
   // The file is read before its path is looked at, but what comes of it keeps
   // the order of the checks: an empty file first, then the seat, then the text.
   const bool loaded = reader.load_file(path);

@@ -10,7 +10,14 @@
 namespace history {
 namespace {
 
-constexpr std::size_t SLOTS = PLACES * ROOM_CODES;
+constexpr std::size_t ROOMS = gamelog::ROOM_CODES;
+constexpr std::size_t SLOTS = 4 * ROOMS;
+
+// A game's place and room code in one small number, for the picks to count.
+std::uint8_t slot_of(const GameRecord& game) {
+  return static_cast<std::uint8_t>(static_cast<std::size_t>(game.placement - 1) * ROOMS +
+                                   static_cast<std::size_t>(game.room_code));
+}
 
 // The stable ranks of resamples [first, last).
 void resample_range(std::span<const std::uint8_t> slots, RankForm form, std::size_t first,
@@ -20,9 +27,10 @@ void resample_range(std::span<const std::uint8_t> slots, RankForm form, std::siz
     SplitMix64 random = SplitMix64::skipped(BOOTSTRAP_SEED, b * n);
     std::array<std::int64_t, SLOTS> picked{};
     for (std::uint64_t i = 0; i < n; ++i) ++picked[slots[pick(random.next(), n)]];
-    PlacementCounts counts;
-    for (std::size_t slot = 0; slot < SLOTS; ++slot) counts.at(slot) = picked[slot];
-    out[b] = stable_rank(counts, form);
+    Placements placements{};
+    for (std::size_t slot = 0; slot < SLOTS; ++slot)
+      placements[slot / ROOMS][slot % ROOMS] = picked[slot];
+    out[b] = overall::stable_dan(placements, form);
   }
 }
 
@@ -40,8 +48,7 @@ std::vector<std::optional<double>> resample_stable_ranks(std::span<const GameRec
   std::vector<std::uint8_t> slots;
   slots.reserve(games.size());
   for (const GameRecord& game : games) {
-    slots.push_back(
-        static_cast<std::uint8_t>(PlacementCounts::slot(game.placement, game.room_code)));
+    slots.push_back(slot_of(game));
   }
 
   const unsigned workers = worker_count(threads);

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "history/placements.h"
 #include "history/record.h"
-#include "history/stable_rank.h"
 
 namespace history {
 

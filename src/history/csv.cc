@@ -3,41 +3,23 @@
 #include <string_view>
 
 #include "history/game_columns.h"
+#include "report/csv.h"
 
 namespace history {
-namespace {
 
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-constexpr std::string_view LINE_END = "\r\n";
-
-void append_cell(std::string& out, std::string_view cell) {
-  if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out += cell;
-    return;
-  }
-  out += '"';
-  for (const char c : cell) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
-}  // namespace
-
-std::string games_csv(const HistoryResult& history) {
-  std::string out(BYTE_ORDER_MARK);
+std::string games_csv(std::span<const GameRecord> games, std::span<const RollingFigures> rolling) {
+  std::string out(report::CSV_BYTE_ORDER_MARK);
   for (std::size_t i = 0; i < GAME_COLUMNS.size(); ++i) {
     if (i > 0) out += ',';
-    append_cell(out, GAME_COLUMNS[i].key);
+    report::append_csv_field(out, GAME_COLUMNS[i].key);
   }
-  out += LINE_END;
-  for (std::size_t game = 0; game < history.games.size(); ++game) {
+  out += report::CSV_LINE_END;
+  for (std::size_t game = 0; game < games.size(); ++game) {
     for (std::size_t i = 0; i < GAME_COLUMNS.size(); ++i) {
       if (i > 0) out += ',';
-      append_cell(out, cell_text(GAME_COLUMNS[i], history.games[game], history.rolling[game]));
+      report::append_csv_field(out, cell_text(GAME_COLUMNS[i], games[game], rolling[game]));
     }
-    out += LINE_END;
+    out += report::CSV_LINE_END;
   }
   return out;
 }

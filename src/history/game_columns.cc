@@ -5,6 +5,7 @@
 
 #include "encoding/utf8.h"
 #include "history/texts.h"
+#include "overall/rank.h"
 #include "report/format.h"
 
 namespace history {
@@ -31,14 +32,14 @@ std::string rolling_rank_text(const std::optional<double>& rank) {
 // clang-format off
 const std::array<GameColumn, GAME_COLUMN_COUNT> GAME_COLUMNS = {{
     {"n", [](const GameRecord& g) { return g.n; }, nullptr},
-    {"date", nullptr, [](const GameRecord& g, const RollingFigures&) { return g.date ? date_text(*g.date) : std::string(); }},
+    {"date", nullptr, [](const GameRecord& g, const RollingFigures&) { return g.date ? gamelog::date_text(*g.date) : std::string(); }},
     {"path", nullptr, [](const GameRecord& g, const RollingFigures&) { return path_text(g.path); }},
     {"room", nullptr, [](const GameRecord& g, const RollingFigures&) { return std::string(room_text(g.room_code)); }},
     {"length", nullptr, [](const GameRecord& g, const RollingFigures&) { return std::string(length_text(g.room_code)); }},
     {"players", [](const GameRecord& g) -> std::int64_t { return g.players; }, nullptr},
     {"placement", [](const GameRecord& g) -> std::int64_t { return g.placement; }, nullptr},
     {"points", nullptr, [](const GameRecord& g, const RollingFigures&) { return signed_text(g.points, 1); }},
-    {"rank", nullptr, [](const GameRecord& g, const RollingFigures&) { return rank_text(g.rank_index); }},
+    {"rank", nullptr, [](const GameRecord& g, const RollingFigures&) { return overall::rank_title(g.rank_index); }},
     {"rate", nullptr, [](const GameRecord& g, const RollingFigures&) { return fixed_text(g.rate, 2); }},
     {"rounds", [](const GameRecord& g) { return g.rounds; }, nullptr},
     {"wins", [](const GameRecord& g) { return g.wins; }, nullptr},

@@ -6,12 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "history/aggregation.h"
 #include "history/intervals.h"
 #include "history/record.h"
 #include "history/rolling.h"
-#include "history/stable_rank.h"
 
 namespace history {
 
@@ -31,13 +32,21 @@ struct HistoryResult {
   Comparison comparison;
 };
 
+// The window as the figures take it: from 1 on.
+std::int64_t window_from(std::int64_t window);
+
+// The comparison of the last min(`window`, N) of `games` with those before
+// them. `whole` holds the figures of all of `games`, which are the recent
+// side's when every game is recent. `threads` as for the bootstrap.
+Comparison compare_recent(std::span<const GameRecord> games, std::int64_t window, RankForm form,
+                          const SideFigures& whole, unsigned threads = 0);
+
 struct HistoryOptions {
   unsigned threads = 0;  // for the bootstraps; 0: one per processor
 };
 
-// Orders and numbers `games` and works out everything else. `window` counts
-// from 1 (a smaller value is taken as 1).
-HistoryResult build_history(std::vector<GameRecord> games, std::int64_t window, RankForm form,
-                            const HistoryOptions& options = {});
+// Everything over the games of `list`, which are in history order already.
+// `window` counts from 1 (a smaller value is taken as 1).
+HistoryResult build_history(GameList list, std::int64_t window, const HistoryOptions& options = {});
 
 }  // namespace history

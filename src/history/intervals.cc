@@ -41,12 +41,12 @@ SideFigures side_figures(std::span<const GameRecord> games, RankForm form, unsig
   std::vector<double> placements, points;
   placements.reserve(games.size());
   points.reserve(games.size());
-  PlacementCounts counts;
+  Placements by_room{};
   std::int64_t rounds = 0, wins = 0, deal_ins = 0, riichi = 0, calls = 0, drawn = 0;
   for (const GameRecord& game : games) {
     placements.push_back(static_cast<double>(game.placement));
     points.push_back(game.points);
-    ++counts.at(PlacementCounts::slot(game.placement, game.room_code));
+    add_placement(by_room, game);
     rounds += game.rounds;
     wins += game.wins;
     deal_ins += game.deal_ins;
@@ -60,7 +60,7 @@ SideFigures side_figures(std::span<const GameRecord> games, RankForm form, unsig
   };
   set(Figure::mean_placement, mean_estimate(placements));
   const IntervalEnds rank_ends = stable_rank_interval(games, form, threads);
-  set(Figure::stable_rank, {stable_rank(counts, form), rank_ends.low, rank_ends.high});
+  set(Figure::stable_rank, {overall::stable_dan(by_room, form), rank_ends.low, rank_ends.high});
   set(Figure::win_rate, rate_estimate(wins, rounds));
   set(Figure::deal_in_rate, rate_estimate(deal_ins, rounds));
   set(Figure::riichi_rate, rate_estimate(riichi, rounds));

@@ -6,8 +6,8 @@
 #include <optional>
 #include <span>
 
+#include "history/placements.h"
 #include "history/record.h"
-#include "history/stable_rank.h"
 
 namespace history {
 

@@ -6,7 +6,7 @@
 namespace history {
 namespace {
 
-using nlohmann::ordered_json;
+using ordered_json = report::Json;
 
 ordered_json estimate_json(Figure figure, const Estimate& estimate) {
   const EstimateTexts texts = estimate_texts(figure, estimate);
@@ -15,12 +15,6 @@ ordered_json estimate_json(Figure figure, const Estimate& estimate) {
 
 Figure figure_at(std::size_t row) {
   return static_cast<Figure>(row);
-}
-
-// Every text is valid UTF-8 already; should one not be, it is repaired
-// rather than stopping the report.
-std::string compact(const ordered_json& json) {
-  return json.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -64,13 +58,17 @@ ordered_json comparison_json(const HistoryResult& history) {
 }
 
 void write_history_json(std::ostream& out, const HistoryResult& history) {
-  out << R"({"method":"history","window":)" << history.window << R"(,"games":[)";
-  for (std::size_t i = 0; i < history.games.size(); ++i) {
-    if (i > 0) out << ',';
-    out << compact(game_json(history.games[i], history.rolling[i]));
-  }
-  out << R"(],"intervals":)" << compact(intervals_json(history)) << R"(,"comparison":)"
-      << compact(comparison_json(history)) << '}';
+  // Member by member, so that a long history is never held a second time as JSON.
+  report::JsonObjectWriter document(out, 0);
+  document.member("method", "history");
+  document.member("window", history.window);
+  document.array_member("games", history.games.size(), [&history](std::size_t i) {
+    return game_json(history.games[i], history.rolling[i]);
+  });
+  document.member("intervals", intervals_json(history));
+  document.member("comparison", comparison_json(history));
+  document.finish();
+  out << '\n';
 }
 
 }  // namespace history

@@ -4,21 +4,18 @@
 #include <array>
 #include <tuple>
 
-#include "overall/rank.h"
-#include "report/format.h"
-
 namespace history {
 
 void order_games(std::vector<GameRecord>& games) {
   // std::string_view compares bytes as unsigned values, as the order asks.
   std::stable_sort(games.begin(), games.end(), [](const GameRecord& a, const GameRecord& b) {
-    return std::tuple(file_name_of(a.path), std::string_view(a.path)) <
-           std::tuple(file_name_of(b.path), std::string_view(b.path));
+    return std::tuple(gamelog::file_name_of(a.path), std::string_view(a.path)) <
+           std::tuple(gamelog::file_name_of(b.path), std::string_view(b.path));
   });
   std::int64_t n = 0;
   for (GameRecord& game : games) {
     game.n = ++n;
-    game.date = game_date(game.path);
+    game.date = gamelog::game_date(game.path);
   }
 }
 
@@ -31,13 +28,6 @@ std::string_view room_text(int room_code) {
 std::string_view length_text(int room_code) {
   if (room_code < 0 || room_code >= 8) return "";
   return room_code % 2 == 0 ? "東南" : "東風";
-}
-
-std::string rank_text(std::int64_t rank_index) {
-  if (rank_index >= 0 && rank_index < static_cast<std::int64_t>(overall::DAN.size())) {
-    return std::string(overall::DAN[static_cast<std::size_t>(rank_index)]);
-  }
-  return report::integer_text(rank_index - 9) + "段";
 }
 
 }  // namespace history

@@ -14,8 +14,8 @@ std::optional<double> per_round(std::int64_t count, std::int64_t rounds) {
 struct WindowSums {
   std::int64_t games = 0;
   std::int64_t placements = 0;
-  std::int64_t rounds = 0, wins = 0, deal_ins = 0, riichi = 0, calls = 0;
-  PlacementCounts placement_counts;
+  std::int64_t rounds = 0, wins = 0, deal_ins = 0, riichi = 0, calls = 0, drawn = 0;
+  Placements placements_by_room{};
 
   // Adds a game with `sign` 1 and takes it out with -1.
   void add(const GameRecord& game, std::int64_t sign) {
@@ -26,7 +26,8 @@ struct WindowSums {
     deal_ins += sign * game.deal_ins;
     riichi += sign * game.riichi;
     calls += sign * game.calls;
-    placement_counts.at(PlacementCounts::slot(game.placement, game.room_code)) += sign;
+    drawn += sign * (game.draws + game.aborts);
+    add_placement(placements_by_room, game, sign);
   }
 };
 
@@ -46,11 +47,12 @@ std::vector<RollingFigures> rolling_figures(std::span<const GameRecord> games, s
     total_points += games[i].points;
     figures.push_back({
         static_cast<double>(sums.placements) / static_cast<double>(sums.games),
-        stable_rank(sums.placement_counts, form),
+        overall::stable_dan(sums.placements_by_room, form),
         per_round(sums.wins, sums.rounds),
         per_round(sums.deal_ins, sums.rounds),
         per_round(sums.riichi, sums.rounds),
         per_round(sums.calls, sums.rounds),
+        per_round(sums.drawn, sums.rounds),
         total_points,
     });
   }

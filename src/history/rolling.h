@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "history/placements.h"
 #include "history/record.h"
-#include "history/stable_rank.h"
 
 namespace history {
 
@@ -17,7 +17,8 @@ struct RollingFigures {
   std::optional<double> stable_rank;  // +∞ without a last place; nothing as "---"
   // Over the window's rounds; nothing without a round.
   std::optional<double> win_rate, deal_in_rate, riichi_rate, call_rate;
-  double total_points = 0.0;  // points of games 1 to n, added in order
+  std::optional<double> draw_rate;  // exhaustive and abortive draws; drawn, not listed
+  double total_points = 0.0;        // points of games 1 to n, added in order
 };
 
 // The window sizes that the window offers, and the one it starts with.

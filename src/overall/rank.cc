@@ -1,6 +1,8 @@
 #include "overall/rank.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "report/format.h"
 
@@ -71,29 +73,39 @@ std::string dan_form(std::string_view dan_number, const TwoDecimals& parts) {
 
 }  // namespace
 
-std::string stable_rank_text(const Counters& c, std::int64_t players) {
-  const bool four = players == 1;
-  const std::array<PerRoom, 4>& by_room = c.placements_by_room;
-  // The last place: 4th with four players, 3rd with three.
+RankForm rank_form(std::int64_t players) {
+  return players == 1 ? RankForm::four_player : RankForm::three_player;
+}
+
+std::optional<double> stable_dan(const std::array<PerRoom, 4>& by_room, RankForm form) {
+  const bool four = form == RankForm::four_player;
+  // The last place: 4th with four players, 3rd with three. The three-player
+  // form leaves 4th places out of everything but the number of games.
   const std::size_t last = four ? 3 : 2;
   const PerRoom& last_by_room = by_room[last];
 
-  std::int64_t other_lobby_games =
-      by_room[0][OTHER_LOBBY] + by_room[1][OTHER_LOBBY] + by_room[2][OTHER_LOBBY];
-  if (four) other_lobby_games += by_room[3][OTHER_LOBBY];
-  if (c.games == other_lobby_games) return "---";
-  const std::int64_t last_places = c.placements[last] - last_by_room[OTHER_LOBBY];
-  if (last_places <= 0) return "∞段.00";
+  std::int64_t games = 0;
+  for (const PerRoom& rooms : by_room) {
+    for (const std::int64_t count : rooms) games += count;
+  }
+  std::int64_t other_lobby_games = 0;
+  for (std::size_t place = 0; place <= last; ++place) {
+    other_lobby_games += by_room[place][OTHER_LOBBY];
+  }
+  if (games == other_lobby_games) return std::nullopt;
+  std::int64_t last_places = 0;
+  for (std::size_t room = 0; room < OTHER_LOBBY; ++room) last_places += last_by_room[room];
+  if (last_places <= 0) return std::numeric_limits<double>::infinity();
 
   std::int64_t rank_points = 0;     // won by the placements, lost at last places' fixed points
   std::int64_t weighted_games = 0;  // each game by the weight of its length
   for (std::size_t room = 0; room < OTHER_LOBBY; ++room) {
-    std::int64_t games = by_room[0][room] + by_room[1][room] + last_by_room[room];
+    std::int64_t room_games = by_room[0][room] + by_room[1][room] + last_by_room[room];
     if (four) {
       rank_points += by_room[0][room] * FOUR_PLAYER_RANK_POINTS[room][0] +
                      by_room[1][room] * FOUR_PLAYER_RANK_POINTS[room][1] +
                      by_room[2][room] * FOUR_PLAYER_RANK_POINTS[room][2];
-      games += by_room[2][room];
+      room_games += by_room[2][room];
     } else {
       rank_points += by_room[0][room] * THREE_PLAYER_RANK_POINTS[room][0] +
                      by_room[1][room] * THREE_PLAYER_RANK_POINTS[room][1];
@@ -101,16 +113,28 @@ std::string stable_rank_text(const Counters& c, std::int64_t players) {
     const bool east_only = gamelog::is_east_only_room(static_cast<int>(room));
     rank_points += last_by_room[room] *
                    (east_only ? LAST_PLACE_POINTS_EAST_ONLY : LAST_PLACE_POINTS_EAST_SOUTH);
-    weighted_games += (east_only ? GAME_WEIGHT_EAST_ONLY : GAME_WEIGHT_EAST_SOUTH) * games;
+    weighted_games += (east_only ? GAME_WEIGHT_EAST_ONLY : GAME_WEIGHT_EAST_SOUTH) * room_games;
   }
   // Rank points per last place, over the average game weight: a dan number.
-  const double stable_dan = (static_cast<double>(rank_points) / static_cast<double>(last_places)) /
-                            (static_cast<double>(weighted_games) / static_cast<double>(c.games));
+  return (static_cast<double>(rank_points) / static_cast<double>(last_places)) /
+         (static_cast<double>(weighted_games) / static_cast<double>(games));
+}
+
+std::string rank_title(std::int64_t index) {
+  if (has_title(index)) return std::string(RANK_TITLES[static_cast<std::size_t>(index)]);
+  return report::integer_text(index - (FIRST_DAN_INDEX - 1)) + "段";
+}
+
+std::string stable_rank_text(const Counters& c, std::int64_t players) {
+  const std::optional<double> stable_dan_number =
+      stable_dan(c.placements_by_room, rank_form(players));
+  if (!stable_dan_number) return "---";
+  if (std::isinf(*stable_dan_number)) return "∞段.00";
 
   // From the dan of the top title on, and below the titles, the number itself is shown.
-  const TwoDecimals parts = two_decimals(stable_dan);
+  const TwoDecimals parts = two_decimals(*stable_dan_number);
   const std::int64_t title_index = parts.integer() + FIRST_DAN_INDEX - 1;
-  if (stable_dan >= TOP_TITLE_DAN || !has_title(title_index)) {
+  if (*stable_dan_number >= TOP_TITLE_DAN || !has_title(title_index)) {
     return dan_form(parts.integer_part, parts);
   }
   return title_form(title_index, parts);

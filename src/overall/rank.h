@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,21 @@ inline constexpr int LAST_PLACE_POINTS_EAST_SOUTH = -30;  // 東南 (even room c
 inline constexpr int LAST_PLACE_POINTS_EAST_ONLY = -20;   // 東風 (odd room code)
 inline constexpr int GAME_WEIGHT_EAST_SOUTH = 15;
 inline constexpr int GAME_WEIGHT_EAST_ONLY = 10;
+
+// Which form of the stable rank a run uses: four players for the
+// player-count filter 1, three players for every other value.
+enum class RankForm { four_player, three_player };
+RankForm rank_form(std::int64_t players);
+
+// The stable rank as a dan number (1 for 初段) over the games counted in
+// `placements_by_room`, any set of them: nothing where 安定段位 shows "---"
+// (no game outside the private lobbies), +∞ where it shows "∞段.00" (no last
+// place outside them).
+std::optional<double> stable_dan(const std::array<PerRoom, 4>& placements_by_room, RankForm form);
+
+// The title of a rank index of RANK_TITLES; any other index as its dan
+// number and 段 (21 gives 12段).
+std::string rank_title(std::int64_t index);
 
 // The text of 安定段位; only for a run with games. The four-player form
 // serves the player-count filter 1, the three-player form every other value.

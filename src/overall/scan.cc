@@ -69,6 +69,9 @@ class GameScan {
     const auto place_index = static_cast<std::size_t>(place <= 3 ? place - 1 : 3);
     ++c_.placements[place_index];
     ++c_.placements_by_room[place_index][static_cast<std::size_t>(game_.room_code)];
+    result_.placement = static_cast<int>(place_index) + 1;
+    result_.player_rank_index = ranks[me];
+    result_.player_rate = rates[me];
     return true;
   }
 

@@ -16,6 +16,10 @@ struct GameResult {
   Counters counters;
   std::vector<gamelog::ErrorCode> errors;
   bool counted = false;  // false when the header skipped the game
+  // What the history's record of a counted game needs beyond the counters.
+  int placement = 0;                   // 1 to 4, the place counted in the counters
+  std::int64_t player_rank_index = 0;  // the player's own rank index (dan=)
+  double player_rate = 0.0;            // the player's own rating (rate=)
 };
 
 // Reads one game. `players` is the player-count filter of the run, which

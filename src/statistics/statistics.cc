@@ -12,45 +12,54 @@
 namespace statistics {
 namespace {
 
-// Walks the request's folder into `aggregation`; a completed walk gets the
-// report that `build_report` makes of it.
-template <typename Aggregation, typename BuildReport>
-RunOutcome walk_and_report(const RunRequest& request, const gamelog::RunContext& context,
+// Walks the request's folder into `aggregation`; a completed walk is handed
+// to `finish`, which puts what it makes of the aggregation into the outcome.
+template <typename Aggregation, typename Finish>
+RunOutcome walk_and_finish(const RunRequest& request, const gamelog::RunContext& context,
                            gamelog::ErrorGroup group, Aggregation& aggregation,
-                           const BuildReport& build_report) {
+                           const Finish& finish) {
   gamelog::WalkSummary walk = gamelog::walk(request.folder, request.filters, group,
                                             context.error_log, aggregation, context.walk);
-  RunOutcome outcome{walk.status,
-                     std::nullopt,
-                     std::move(walk.problem),
-                     {walk.files_listed, aggregation.game_count(), walk.files_passed_over}};
-  if (outcome.status == RunStatus::completed) outcome.report = build_report(aggregation);
+  RunOutcome outcome;
+  outcome.status = walk.status;
+  outcome.problem = std::move(walk.problem);
+  outcome.counts = {walk.files_listed, aggregation.game_count(), walk.files_passed_over};
+  if (outcome.status == RunStatus::completed) finish(aggregation, outcome);
   return outcome;
 }
 
 RunOutcome run_method(const RunRequest& request, const gamelog::RunContext& context) {
+  const std::int64_t players = request.filters.players;
   switch (request.method) {
     case Method::hands: {
       hands::Aggregation aggregation;
-      return walk_and_report(
-          request, context, gamelog::ErrorGroup::hands, aggregation,
-          [](const hands::Aggregation& done) { return hands::build_report(done.counters()); });
+      return walk_and_finish(request, context, gamelog::ErrorGroup::hands, aggregation,
+                             [](const hands::Aggregation& done, RunOutcome& outcome) {
+                               outcome.report = hands::build_report(done.counters());
+                             });
+    }
+    case Method::history: {
+      // The history walks as the overall statistics do, with their error lines.
+      history::Aggregation aggregation(players);
+      return walk_and_finish(request, context, gamelog::ErrorGroup::overall, aggregation,
+                             [](history::Aggregation& done, RunOutcome& outcome) {
+                               outcome.games = std::move(done).game_list();
+                             });
     }
     case Method::analysis: {
-      analysis::Aggregation aggregation(request.filters.players);
-      return walk_and_report(request, context, gamelog::ErrorGroup::overall, aggregation,
-                             [](const analysis::Aggregation& done) {
-                               return analysis::build_report(done.counters());
+      analysis::Aggregation aggregation(players);
+      return walk_and_finish(request, context, gamelog::ErrorGroup::overall, aggregation,
+                             [](const analysis::Aggregation& done, RunOutcome& outcome) {
+                               outcome.report = analysis::build_report(done.counters());
                              });
     }
     case Method::overall:
       break;
   }
-  const std::int64_t players = request.filters.players;
   overall::Aggregation aggregation(players);
-  return walk_and_report(request, context, gamelog::ErrorGroup::overall, aggregation,
-                         [players](const overall::Aggregation& done) {
-                           return overall::build_report(done.counters(), players);
+  return walk_and_finish(request, context, gamelog::ErrorGroup::overall, aggregation,
+                         [players](const overall::Aggregation& done, RunOutcome& outcome) {
+                           outcome.report = overall::build_report(done.counters(), players);
                          });
 }
 

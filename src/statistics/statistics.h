@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gamelog/walk.h"
+#include "history/aggregation.h"
 #include "report/model.h"
 
 namespace statistics {
@@ -16,6 +17,7 @@ enum class Method {
   overall,   // 通常集計: placements, stable rank, rates per round
   hands,     // 和了役集計: yaku, yakuman and dora of the player's wins
   analysis,  // 詳細分析: every round replayed, for starting hands, tenpai, riichi and deal-ins
+  history,   // 成績推移: the games in order, for trends, intervals and comparisons
 };
 
 struct RunRequest {
@@ -24,7 +26,7 @@ struct RunRequest {
   gamelog::Filters filters;
 };
 
-// How a run ended: with its report (completed), stopped on request before its
+// How a run ended: with its report or games (completed), stopped on request before its
 // last file, or failed, without a report.
 using RunStatus = gamelog::WalkStatus;
 
@@ -39,8 +41,12 @@ struct RunCounts {
 
 struct RunOutcome {
   RunStatus status = RunStatus::completed;
-  std::optional<report::Report> report;  // for a completed run
-  std::string problem;                   // what failed, for a failed run
+  // For a completed run: the report of the overall, winning-hand or play
+  // analysis statistics, or the games of the history, whose figures depend
+  // on a window that the reader chooses afterwards.
+  std::optional<report::Report> report;
+  std::optional<history::GameList> games;
+  std::string problem;  // what failed, for a failed run
   RunCounts counts;
 };
 

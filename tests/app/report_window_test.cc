@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "gamelog/error_log.h"

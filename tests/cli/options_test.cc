@@ -99,4 +99,43 @@ TEST(CliOptions, UsageErrorsNameTheProblem) {
   EXPECT_TRUE(std::holds_alternative<cli::ShowVersion>(parse({"d", "--version"})));
 }
 
+// The period's days and the history's window: what is accepted, and that
+// every malformed day, an unreal one, a first day after the last and a
+// window that is not a count of games from 1 are usage errors.
+TEST(CliOptions, PeriodAndWindow) {
+  const Options set = options({"--method", "history", "--since", "2019-01-05", "--until",
+                               "2019-01-05", "--window", "020", "d"});
+  EXPECT_EQ(set.method, statistics::Method::history);
+  EXPECT_EQ(set.period.first, (calendar::Day{2019, 1, 5}));
+  EXPECT_EQ(set.period.last, (calendar::Day{2019, 1, 5}));
+  EXPECT_EQ(set.window, 20);
+  const Options open = options({"--since", "", "--until=", "d"});
+  EXPECT_TRUE(open.period.is_open());
+  EXPECT_EQ(open.window, history::DEFAULT_WINDOW);
+  EXPECT_EQ(options({"--window", "99999999999999999999", "d"}).window,
+            std::numeric_limits<std::int64_t>::max());
+
+  const std::pair<std::vector<const char*>, const char*> rejected[] = {
+      {{"--since", "2019-1-05", "d"}, "--since"},
+      {{"--since", "2019/01/05", "d"}, "--since"},
+      {{"--until", "2023-02-29", "d"}, "--until"},
+      {{"--until", "0000-01-01", "d"}, "--until"},
+      {{"--since", " 2019-01-05", "d"}, "--since"},
+      {{"--since", "2019-01-05 ", "d"}, "--since"},
+      {{"--since", "２０１９-01-05", "d"}, "--since"},
+      {{"--since", "2019-01-06", "--until", "2019-01-05", "d"}, "first day"},
+      {{"--window", "0", "d"}, "--window"},
+      {{"--window", "-5", "d"}, "--window"},
+      {{"--window", "+5", "d"}, "--window"},
+      {{"--window", "", "d"}, "--window"},
+      {{"--window", "1e3", "d"}, "--window"},
+  };
+  for (const auto& [arguments, text] : rejected) {
+    const cli::ParseResult result = parse(arguments);
+    ASSERT_TRUE(std::holds_alternative<cli::UsageError>(result)) << arguments[1];
+    EXPECT_NE(std::get<cli::UsageError>(result).message.find(text), std::string::npos)
+        << std::get<cli::UsageError>(result).message;
+  }
+}
+
 }  // namespace

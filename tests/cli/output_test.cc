@@ -66,8 +66,7 @@ TEST(CliOutput, JsonListsTheFiguresOfAReportThatHasThem) {
   EXPECT_EQ(out.str(),
             "{\n"
             "  \"method\": \"analysis\",\n"
-            "  \"tables\": [\n"
-            "  ],\n"
+            "  \"tables\": [],\n"
             "  \"figures\": [\n"
             "    {\"table\": \"放銃\", \"label\": \"放銃先 立直\", \"count\": 2, \"of\": 7, "
             "\"value\": \"0.286\", \"low\": \"0.082\", \"high\": \"0.641\"},\n"

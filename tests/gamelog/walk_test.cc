@@ -201,6 +201,39 @@ TEST_F(WalkTest, FilesThatCannotBeUsedAreLoggedInWalkOrder) {
                                       line("E3-3", "03&tw=1.mjlog")}));
 }
 
+// With a period set, a file dated outside it or without a date is passed
+// over before it is read: it writes no line, but for a missing seat, which
+// is tested first. The limit counts only the games inside the period.
+TEST_F(WalkTest, PeriodPassesOverFilesOutsideItUnread) {
+  const std::string good = gzip(log_text(HOUOU_TONNAN, "lobby=\"0\""));
+  add("2023053123gm&tw=0.mjlog", good);       // the day before
+  add("2023060100gm&tw=0.mjlog", good);       // the first day
+  add("2023061500gm&tw=0.mjlog", "garbage");  // inside: read, and logged for want of a type
+  add("2023063023gm&tw=0.mjlog", good);       // the last day
+  add("2023070100gm&tw=0.mjlog", "garbage");  // after: never read
+  add("undated&tw=0.mjlog", "garbage");       // no date: never read
+  add("2023010100gm.mjlog", good);            // no seat: logged, whatever its date
+  add("2023060200gm.mjlog", "");              // empty and no seat: nothing
+  const auto day = [](int month, int d) { return calendar::Day{2023, month, d}; };
+  const auto line = [&](const char* code, const char* name) {
+    return std::string(code) + " in [" + game(name) + "]";
+  };
+
+  EXPECT_EQ(run({0, 0, 1, 10, {day(6, 1), day(6, 30)}}),
+            (std::vector<std::string>{game("2023063023gm&tw=0.mjlog seat=0 room=0"),
+                                      game("2023060100gm&tw=0.mjlog seat=0 room=0")}));
+  EXPECT_EQ(errors, (std::vector<std::string>{line("E1-2", "2023061500gm&tw=0.mjlog"),
+                                              line("E1-1", "2023010100gm.mjlog")}));
+  EXPECT_EQ(run({0, 0, 1, 1, {day(6, 1), std::nullopt}}),
+            std::vector<std::string>{game("2023063023gm&tw=0.mjlog seat=0 room=0")});
+  EXPECT_EQ(run({0, 0, 1, 10, {std::nullopt, day(5, 31)}}),
+            std::vector<std::string>{game("2023053123gm&tw=0.mjlog seat=0 room=0")});
+  EXPECT_EQ(errors, std::vector<std::string>{line("E1-1", "2023010100gm.mjlog")});
+  // A first day after the last day takes no game.
+  EXPECT_TRUE(run({0, 0, 1, 10, {day(7, 1), day(6, 1)}}).empty());
+  EXPECT_EQ(errors, std::vector<std::string>{line("E1-1", "2023010100gm.mjlog")});
+}
+
 TEST_F(WalkTest, AFileThatVanishedIsUnreadable) {
   gamelog::LogReader reader;
   const auto prelude =

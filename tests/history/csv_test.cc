@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games.h"
+#include "history/history.h"
 
 namespace {
 
@@ -35,9 +36,11 @@ constexpr const char* HEADER =
 
 // The exact bytes: the byte order mark, the header, CRLF line ends.
 TEST(GamesCsv, ExactBytes) {
-  const history::HistoryResult h = history::build_history(
-      {full_game("logs/2023010512gm&tw=0.mjlog")}, 100, history::RankForm::four_player);
-  EXPECT_EQ(history::games_csv(h),
+  const history::HistoryResult h =
+      history::build_history(history_test::listed({full_game("logs/2023010512gm&tw=0.mjlog")},
+                                                  history::RankForm::four_player),
+                             100);
+  EXPECT_EQ(history::games_csv(h.games, h.rolling),
             std::string(HEADER) +
                 "1,2023-01-05 12:00,logs/2023010512gm&tw=0.mjlog,特上,東風,4,2,-0.0,三段,1834.56,"
                 "9,2,1,1,3,1,0,-2300,2.000,,0.222,0.111,0.111,0.333,-0.0\r\n");
@@ -45,8 +48,9 @@ TEST(GamesCsv, ExactBytes) {
 
 // No games: the header alone.
 TEST(GamesCsv, NoGames) {
-  const history::HistoryResult h = history::build_history({}, 100, history::RankForm::four_player);
-  EXPECT_EQ(history::games_csv(h), HEADER);
+  const history::HistoryResult h =
+      history::build_history(history_test::listed({}, history::RankForm::four_player), 100);
+  EXPECT_EQ(history::games_csv(h.games, h.rolling), HEADER);
 }
 
 // A cell is quoted only when it holds a comma, a double quote, CR or LF;
@@ -65,9 +69,9 @@ TEST(GamesCsv, QuotingAndRepairedPaths) {
       {"logs/\xFF\xE3\x81.mjlog", "logs/\xEF\xBF\xBD\xEF\xBF\xBD.mjlog"},
   };
   for (const Case& c : cases) {
-    const history::HistoryResult h =
-        history::build_history({full_game(c.path)}, 100, history::RankForm::four_player);
-    const std::string csv = history::games_csv(h);
+    const history::HistoryResult h = history::build_history(
+        history_test::listed({full_game(c.path)}, history::RankForm::four_player), 100);
+    const std::string csv = history::games_csv(h.games, h.rolling);
     EXPECT_NE(csv.find(std::string(",") + c.cell + ",特上,"), std::string::npos) << c.path;
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "history/aggregation.h"
 #include "history/record.h"
 
 namespace history_test {
@@ -25,6 +26,14 @@ inline std::vector<history::GameRecord> in_order(std::vector<history::GameRecord
     }
   }
   return games;
+}
+
+// The games as the walk leaves them to the history: in order and numbered.
+inline history::GameList listed(std::vector<history::GameRecord> games,
+                                history::RankForm form = history::RankForm::four_player) {
+  history::GameList list{form, in_order(std::move(games))};
+  history::order_games(list.games);
+  return list;
 }
 
 }  // namespace history_test

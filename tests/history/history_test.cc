@@ -46,7 +46,8 @@ TEST(GameColumns, KeysInOrder) {
 
 // No games: an empty list, every figure absent, nothing marked.
 TEST(History, NoGames) {
-  const HistoryResult h = history::build_history({}, 100, RankForm::four_player);
+  const HistoryResult h =
+      history::build_history(history_test::listed({}, RankForm::four_player), 100);
   EXPECT_TRUE(h.games.empty());
   EXPECT_TRUE(h.rolling.empty());
   EXPECT_EQ(h.intervals.games, 0);
@@ -67,7 +68,8 @@ TEST(History, OneGame) {
   g.points = 15.3;
   g.rounds = 8;
   g.wins = 2;
-  const HistoryResult h = history::build_history({g}, 100, RankForm::four_player);
+  const HistoryResult h =
+      history::build_history(history_test::listed({g}, RankForm::four_player), 100);
   ASSERT_EQ(h.games.size(), 1u);
   EXPECT_EQ(h.games[0].n, 1);
   EXPECT_EQ(cell(h, 0, "mean_placement"), "2.000");
@@ -89,7 +91,7 @@ TEST(History, OneGame) {
 // Games of room code 8 alone: the stable rank is absent everywhere.
 TEST(History, OnlyOtherLobbies) {
   const HistoryResult h = history::build_history(
-      history_test::in_order({game(8, 1), game(8, 4), game(8, 3)}), 2, RankForm::four_player);
+      history_test::listed({game(8, 1), game(8, 4), game(8, 3)}, RankForm::four_player), 2);
   for (std::size_t i = 0; i < h.games.size(); ++i) EXPECT_EQ(cell(h, i, "stable_rank"), "");
   const auto rank = history::estimate_texts(Figure::stable_rank, h.intervals[Figure::stable_rank]);
   EXPECT_EQ(rank.value + rank.low + rank.high, "");
@@ -100,7 +102,7 @@ TEST(History, OnlyOtherLobbies) {
 // comparison then has no earlier side.
 TEST(History, WindowAboveTheGames) {
   const HistoryResult h = history::build_history(
-      history_test::in_order({game(0, 1), game(0, 4), game(0, 2)}), 500, RankForm::four_player);
+      history_test::listed({game(0, 1), game(0, 4), game(0, 2)}, RankForm::four_player), 500);
   EXPECT_EQ(h.window, 500);
   EXPECT_EQ(cell(h, 0, "mean_placement"), "1.000");
   EXPECT_EQ(cell(h, 1, "mean_placement"), "2.500");
@@ -126,7 +128,7 @@ TEST(History, RollingTexts) {
   games[0].rounds = 0;
   games[0].riichi = 0;
   const HistoryResult h =
-      history::build_history(history_test::in_order(games), 2, RankForm::four_player);
+      history::build_history(history_test::listed(games, RankForm::four_player), 2);
   const char* expected[][4] = {
       // mean_placement, stable_rank, riichi_rate, total_points
       {"4.000", "-2.00", "", "-20.1"},
@@ -155,7 +157,7 @@ TEST(History, ComparisonMarksClearChanges) {
     games.push_back(g);
   }
   const HistoryResult h =
-      history::build_history(history_test::in_order(games), 10, RankForm::four_player);
+      history::build_history(history_test::listed(games, RankForm::four_player), 10);
   EXPECT_EQ(h.comparison.recent.games, 10);
   EXPECT_EQ(h.comparison.earlier.games, 30);
   const auto& differs = h.comparison.differs;
@@ -175,7 +177,8 @@ TEST(History, OrdersAndNumbersTheGames) {
   GameRecord late = game(0, 1), early = game(0, 4);
   late.path = "b/2023020100x.mjlog";
   early.path = "a/z/2023010100x.mjlog";
-  const HistoryResult h = history::build_history({late, early}, 100, RankForm::four_player);
+  const HistoryResult h =
+      history::build_history(history_test::listed({late, early}, RankForm::four_player), 100);
   EXPECT_EQ(h.games[0].path, early.path);
   EXPECT_EQ(cell(h, 0, "n"), "1");
   EXPECT_EQ(cell(h, 1, "n"), "2");

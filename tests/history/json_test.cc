@@ -18,7 +18,7 @@ TEST(HistoryJson, ShapeAndTypes) {
   games[1].path = "logs/game000002\xFF.mjlog";
   games[1].rounds = 7;
   const history::HistoryResult h =
-      history::build_history(history_test::in_order(games), 2, history::RankForm::four_player);
+      history::build_history(history_test::listed(games, history::RankForm::four_player), 2);
   std::ostringstream out;
   history::write_history_json(out, h);
   const ordered_json j = ordered_json::parse(out.str());
@@ -60,7 +60,8 @@ TEST(HistoryJson, ShapeAndTypes) {
 // No games: an empty list, and tables whose figures are all "".
 TEST(HistoryJson, NoGames) {
   std::ostringstream out;
-  history::write_history_json(out, history::build_history({}, 50, history::RankForm::three_player));
+  history::write_history_json(
+      out, history::build_history(history_test::listed({}, history::RankForm::three_player), 50));
   const ordered_json j = ordered_json::parse(out.str());
   EXPECT_EQ(j["window"], 50);
   EXPECT_TRUE(j["games"].is_array());

@@ -55,13 +55,4 @@ TEST(RecordTexts, RoomAndLengthFromTheRoomCode) {
   }
 }
 
-// Titles for the indexes of the table, the dan number beyond it.
-TEST(RecordTexts, RankTitleOrDanNumber) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "新人"},  {1, "９級"},  {9, "１級"},  {10, "初段"},  {19, "十段"},
-      {20, "天鳳"}, {21, "12段"}, {35, "26段"}, {-1, "-10段"},
-  };
-  for (const auto& [index, text] : cases) EXPECT_EQ(history::rank_text(index), text) << index;
-}
-
 }  // namespace

@@ -25,6 +25,8 @@ std::vector<GameRecord> random_games(std::size_t count, std::uint64_t seed) {
     g.deal_ins = g.rounds == 0 ? 0 : static_cast<std::int64_t>(random() % 3);
     g.riichi = g.rounds == 0 ? 0 : static_cast<std::int64_t>(random() % 4);
     g.calls = g.rounds == 0 ? 0 : static_cast<std::int64_t>(random() % 4);
+    g.draws = g.rounds == 0 ? 0 : static_cast<std::int64_t>(random() % 2);
+    g.aborts = g.rounds == 0 ? 0 : static_cast<std::int64_t>(random() % 2);
     games.push_back(g);
   }
   return history_test::in_order(games);
@@ -34,10 +36,11 @@ std::vector<GameRecord> random_games(std::size_t count, std::uint64_t seed) {
 RollingFigures from_scratch(const std::vector<GameRecord>& games, std::size_t i,
                             std::int64_t window, history::RankForm form) {
   const std::size_t first = i + 1 >= static_cast<std::size_t>(window) ? i + 1 - window : 0;
-  history::PlacementCounts counts;
-  std::int64_t placements = 0, rounds = 0, wins = 0, deal_ins = 0, riichi = 0, calls = 0;
+  history::Placements counts{};
+  std::int64_t placements = 0, rounds = 0, wins = 0, deal_ins = 0, riichi = 0, calls = 0, drawn = 0;
   for (std::size_t j = first; j <= i; ++j) {
-    ++counts.at(history::PlacementCounts::slot(games[j].placement, games[j].room_code));
+    history::add_placement(counts, games[j]);
+    drawn += games[j].draws + games[j].aborts;
     placements += games[j].placement;
     rounds += games[j].rounds;
     wins += games[j].wins;
@@ -52,11 +55,12 @@ RollingFigures from_scratch(const std::vector<GameRecord>& games, std::size_t i,
     return static_cast<double>(count) / static_cast<double>(rounds);
   };
   return {static_cast<double>(placements) / static_cast<double>(i + 1 - first),
-          history::stable_rank(counts, form),
+          overall::stable_dan(counts, form),
           rate(wins),
           rate(deal_ins),
           rate(riichi),
           rate(calls),
+          rate(drawn),
           total};
 }
 
@@ -78,6 +82,7 @@ TEST(RollingFigures, EqualTheWindowWorkedOutFromScratch) {
         ASSERT_EQ(got.deal_in_rate, expected.deal_in_rate) << window << " " << i;
         ASSERT_EQ(got.riichi_rate, expected.riichi_rate) << window << " " << i;
         ASSERT_EQ(got.call_rate, expected.call_rate) << window << " " << i;
+        ASSERT_EQ(got.draw_rate, expected.draw_rate) << window << " " << i;
         ASSERT_EQ(got.total_points, expected.total_points) << window << " " << i;
       }
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -60,6 +62,37 @@ TEST(StableRank, FromPlacementsByRoom) {
   }
 }
 
+// The number behind the text, which the history's rolling windows, sides and
+// resamples show: nothing for "---", +∞ for "∞段.00".
+TEST(StableDan, NumberBehindTheText) {
+  using overall::RankForm;
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    RankForm form;
+    Counters counters;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {RankForm::four_player, with_placements({{0, {2, 3, 3, 2}}}), 8.5},
+      {RankForm::four_player, with_placements({{6, {0, 0, 0, 5}}}), -2.0},
+      {RankForm::four_player, with_placements({{0, {0, 0, 0, 1}}, {1, {1, 0, 0, 0}}}), 2.4},
+      {RankForm::three_player, with_placements({{0, {3, 4, 3, 0}}}), 7.0},
+      {RankForm::four_player, with_placements({{0, {1, 0, 0, 1}}, {8, {0, 2, 0, 0}}}), 8.0},
+      // The report shows "１級.50" for this one, as for +0.5.
+      {RankForm::four_player, with_placements({{0, {0, 1, 0, 2}}}), -0.5},
+      {RankForm::four_player, with_placements({{8, {3, 1, 0, 2}}}), std::nullopt},
+      {RankForm::three_player, with_placements({{8, {1, 1, 1, 0}}}), std::nullopt},
+      {RankForm::four_player, with_placements({}), std::nullopt},
+      {RankForm::four_player, with_placements({{0, {1, 1, 1, 0}}, {8, {0, 0, 0, 4}}}), inf},
+      {RankForm::three_player, with_placements({{0, {1, 1, 0, 0}}}), inf},
+      // Three players: 4th places count as games, nowhere else.
+      {RankForm::three_player, with_placements({{0, {1, 0, 1, 2}}}), 14.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(overall::stable_dan(c.counters.placements_by_room, c.form), c.value);
+  }
+}
+
 TEST(StableRank, ATextOfElevenBelowElevenIsTheTopTitle) {
   // The stable rank is a hair below 11.0: its text reads 11.00, but it keeps the title form.
   const Counters c = with_placements({{1, {0, 3, 0, 2}}, {8, {17, 0, 0, 0}}});
@@ -85,6 +118,15 @@ TEST(OpponentsRank, TitleOrDanNumber) {
     counters.games = c.games;
     EXPECT_EQ(overall::opponents_rank_text(counters, c.opponents), c.text);
   }
+}
+
+// Titles for the indexes of the table, the dan number beyond it.
+TEST(RankTitle, TitleOrDanNumber) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {0, "新人"},  {1, "９級"},  {9, "１級"},  {10, "初段"},  {19, "十段"},
+      {20, "天鳳"}, {21, "12段"}, {35, "26段"}, {-1, "-10段"},
+  };
+  for (const auto& [index, text] : cases) EXPECT_EQ(overall::rank_title(index), text) << index;
 }
 
 }  // namespace

@@ -57,10 +57,16 @@ TEST_F(StatisticsRun, CountsWhatTheRunSaw) {
     std::int64_t games_counted;
     std::size_t files_with_error_line;
   };
-  for (const Case& c : {Case{Method::overall, 2, 2}, Case{Method::hands, 3, 1}}) {
+  // The history counts the games of the overall statistics, and gives them
+  // in place of a report.
+  for (const Case& c :
+       {Case{Method::overall, 2, 2}, Case{Method::hands, 3, 1}, Case{Method::history, 2, 2}}) {
     const statistics::RunOutcome outcome = run(c.method);
     EXPECT_EQ(outcome.status, RunStatus::completed);
-    EXPECT_TRUE(outcome.report.has_value());
+    const bool history = c.method == Method::history;
+    EXPECT_EQ(outcome.report.has_value(), !history);
+    EXPECT_EQ(outcome.games.has_value(), history);
+    if (history) EXPECT_EQ(static_cast<std::int64_t>(outcome.games->games.size()), 2);
     EXPECT_TRUE(outcome.problem.empty());
     EXPECT_EQ(outcome.counts.files_listed, 5u);
     EXPECT_EQ(outcome.counts.games_counted, c.games_counted);
@@ -68,15 +74,18 @@ TEST_F(StatisticsRun, CountsWhatTheRunSaw) {
   }
 }
 
-// A stopped run opens no report, and still says what it had seen.
+// A stopped run opens no report or history, and still says what it had seen.
 TEST_F(StatisticsRun, AStoppedRunHasNoReport) {
   std::stop_source source;
   source.request_stop();
-  const statistics::RunOutcome outcome = run(Method::hands, source.get_token());
-  EXPECT_EQ(outcome.status, RunStatus::stopped);
-  EXPECT_FALSE(outcome.report.has_value());
-  EXPECT_EQ(outcome.counts.files_listed, 5u);
-  EXPECT_EQ(outcome.counts.games_counted, 0);
+  for (const Method method : {Method::hands, Method::history}) {
+    const statistics::RunOutcome outcome = run(method, source.get_token());
+    EXPECT_EQ(outcome.status, RunStatus::stopped);
+    EXPECT_FALSE(outcome.report.has_value());
+    EXPECT_FALSE(outcome.games.has_value());
+    EXPECT_EQ(outcome.counts.files_listed, 5u);
+    EXPECT_EQ(outcome.counts.games_counted, 0);
+  }
 }
 
 }  // namespace

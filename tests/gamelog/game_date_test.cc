@@ -1,4 +1,4 @@
-#include "history/date.h"
+#include "gamelog/game_date.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 
 #include "gamelog/path_text.h"
-#include "history/period.h"
+#include "gamelog/period.h"
 
 namespace {
 
-using history::Day;
-using history::GameDate;
+using calendar::Day;
+using gamelog::GameDate;
 
 // What the first ten bytes of a file name make a date, and what they do not.
 TEST(GameDate, OnlyRealDaysAndHoursInAsciiDigits) {
@@ -46,10 +46,10 @@ TEST(GameDate, OnlyRealDaysAndHoursInAsciiDigits) {
       {"digits only in the folder", "2023010512/x.mjlog", std::nullopt},
   };
   for (const Case& c : cases) {
-    const std::optional<GameDate> date = history::game_date(c.path);
+    const std::optional<GameDate> date = gamelog::game_date(c.path);
     ASSERT_EQ(date.has_value(), c.text.has_value()) << c.name;
     if (date) {
-      EXPECT_EQ(history::date_text(*date), *c.text) << c.name;
+      EXPECT_EQ(gamelog::date_text(*date), *c.text) << c.name;
     }
   }
 }
@@ -58,42 +58,19 @@ TEST(GameDate, OnlyRealDaysAndHoursInAsciiDigits) {
 TEST(GameDate, FileNameAfterTheLastSeparator) {
   const std::string path = std::string("C:") + gamelog::PATH_SEPARATOR + "2020" +
                            gamelog::PATH_SEPARATOR + "2021030405x.mjlog";
-  EXPECT_EQ(history::file_name_of(path), "2021030405x.mjlog");
-  EXPECT_EQ(history::file_name_of("a/b/c.mjlog"), "c.mjlog");
-  EXPECT_EQ(history::file_name_of("c.mjlog"), "c.mjlog");
-}
-
-// The period ends of the command line and the settings file: exactly
-// YYYY-MM-DD forming a real day.
-TEST(PeriodEnd, OnlyTheExactShapeOfARealDay) {
-  const std::pair<const char*, std::optional<Day>> cases[] = {
-      {"2019-01-05", Day{2019, 1, 5}},  {"2024-02-29", Day{2024, 2, 29}},
-      {"0001-01-01", Day{1, 1, 1}},     {"2023-02-29", std::nullopt},
-      {"2019-1-05", std::nullopt},      {"2019/01/05", std::nullopt},
-      {" 2019-01-05", std::nullopt},    {"2019-01-05 ", std::nullopt},
-      {"20190105", std::nullopt},       {"0000-01-01", std::nullopt},
-      {"2019-13-01", std::nullopt},     {"2019-01-00", std::nullopt},
-      {"２０１９-01-05", std::nullopt}, {"", std::nullopt},
-  };
-  for (const auto& [text, day] : cases) EXPECT_EQ(history::parse_day(text), day) << text;
-}
-
-// What is written back is read again as the same day.
-TEST(PeriodEnd, DayTextReadsBack) {
-  for (const Day day : {Day{1, 1, 1}, Day{2024, 2, 29}, Day{9999, 12, 31}, Day{987, 6, 5}}) {
-    EXPECT_EQ(history::parse_day(history::day_text(day)), day) << history::day_text(day);
-  }
-  EXPECT_EQ(history::day_text(Day{987, 6, 5}), "0987-06-05");
+  EXPECT_EQ(gamelog::file_name_of(path), "2021030405x.mjlog");
+  EXPECT_EQ(gamelog::file_name_of("a/b/c.mjlog"), "c.mjlog");
+  EXPECT_EQ(gamelog::file_name_of("c.mjlog"), "c.mjlog");
 }
 
 // Both ends are inclusive; with an end set, an undated file is left out;
 // without one, every file passes.
 TEST(Period, AdmitsFilesDatedInside) {
-  const history::Period open;
-  const history::Period from_june{Day{2023, 6, 1}, std::nullopt};
-  const history::Period until_june{std::nullopt, Day{2023, 6, 30}};
-  const history::Period june{Day{2023, 6, 1}, Day{2023, 6, 30}};
-  const history::Period reversed{Day{2023, 7, 1}, Day{2023, 6, 1}};
+  const gamelog::Period open;
+  const gamelog::Period from_june{Day{2023, 6, 1}, std::nullopt};
+  const gamelog::Period until_june{std::nullopt, Day{2023, 6, 30}};
+  const gamelog::Period june{Day{2023, 6, 1}, Day{2023, 6, 30}};
+  const gamelog::Period reversed{Day{2023, 7, 1}, Day{2023, 6, 1}};
   struct Case {
     const char* path;
     bool open, from_june, until_june, june, reversed;

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string_view>
 
-#include "history/date.h"
+#include "gamelog/game_date.h"
 
-namespace history {
+namespace gamelog {
 
 struct Period {
-  std::optional<Day> first;
-  std::optional<Day> last;
+  std::optional<calendar::Day> first;
+  std::optional<calendar::Day> last;
 
   // Neither end set: the walk tests nothing and reads every file as before.
   bool is_open() const { return !first && !last; }
@@ -21,4 +21,4 @@ struct Period {
   bool admits(std::string_view path_text) const;
 };
 
-}  // namespace history
+}  // namespace gamelog

@@ -1,6 +1,6 @@
-#include "history/period.h"
+#include "gamelog/period.h"
 
-namespace history {
+namespace gamelog {
 
 bool Period::admits(std::string_view path_text) const {
   if (is_open()) return true;
@@ -9,4 +9,4 @@ bool Period::admits(std::string_view path_text) const {
   return (!first || *first <= date->day) && (!last || date->day <= *last);
 }
 
-}  // namespace history
+}  // namespace gamelog

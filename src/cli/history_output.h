@@ -1,0 +1,17 @@
+// Printing the history (成績推移) in the formats of haineria-cli.
+#pragma once
+
+#include <ostream>
+
+#include "cli/options.h"
+#include "history/history.h"
+
+namespace cli {
+
+// The game list and the tables of intervals and of the comparison, aligned
+// for a terminal; the comparison's marked rows begin with "*".
+void write_history_text(std::ostream& out, const history::HistoryResult& history);
+
+void write_history(std::ostream& out, const history::HistoryResult& history, Format format);
+
+}  // namespace cli

@@ -1,0 +1,143 @@
+#include "report/json.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace report {
+namespace {
+
+// Ill-formed UTF-8 is replaced rather than stopping the report.
+void write_scalar(std::ostream& out, const Json& value) {
+  out << value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void write_name(std::ostream& out, std::string_view name) {
+  write_scalar(out, Json(name));
+  out << ": ";
+}
+
+void new_line(std::ostream& out, int depth) {
+  out << '\n' << std::string(static_cast<std::size_t>(2 * depth), ' ');
+}
+
+bool stands_on_one_line(const Json& value) {
+  if (value.is_array()) {
+    return std::all_of(value.begin(), value.end(), [](const Json& e) { return e.is_primitive(); });
+  }
+  if (value.is_object()) {
+    return std::all_of(value.begin(), value.end(),
+                       [](const Json& member) { return stands_on_one_line(member); });
+  }
+  return true;
+}
+
+// A share with its count, whole and interval, a mean with its sum and whole, a count with
+// its count; numbers as JSON integers, texts as shown.
+Json figure_json(const Figure& figure) {
+  Json json = {{"table", figure.table}, {"label", figure.label}};
+  switch (figure.kind) {
+    case FigureKind::share:
+      json["count"] = figure.count;
+      json["of"] = figure.of;
+      json["value"] = figure.value;
+      json["low"] = figure.low;
+      json["high"] = figure.high;
+      break;
+    case FigureKind::mean:
+      json["sum"] = figure.sum;
+      json["of"] = figure.of;
+      json["value"] = figure.value;
+      break;
+    case FigureKind::count:
+      json["count"] = figure.count;
+      break;
+  }
+  return json;
+}
+
+Json figures_json(const std::vector<Figure>& figures) {
+  Json json = Json::array();
+  for (const Figure& figure : figures) json.push_back(figure_json(figure));
+  return json;
+}
+
+}  // namespace
+
+Json report_json(const Report& report) {
+  Json tables = Json::array();
+  for (const Table& table : report.tables) {
+    Json rows = Json::array();
+    for (const Row& row : table.rows) {
+      rows.push_back({{"label", row.label}, {"values", row.values}, {"banded", row.banded}});
+    }
+    tables.push_back({{"column", table.column},
+                      {"widths", table.widths},
+                      {"headings", table.headings},
+                      {"rows", std::move(rows)}});
+  }
+  Json json = {{"method", report.method}, {"tables", std::move(tables)}};
+  if (!report.figures.empty()) json["figures"] = figures_json(report.figures);
+  return json;
+}
+
+void write_json(std::ostream& out, const Json& value, int depth) {
+  if (value.is_primitive()) return write_scalar(out, value);
+  const bool one_line = stands_on_one_line(value);
+  const bool object = value.is_object();
+  out << (object ? '{' : '[');
+  bool first = true;
+  for (auto item = value.begin(); item != value.end(); ++item) {
+    if (one_line) {
+      if (!first) out << ", ";
+    } else {
+      if (!first) out << ',';
+      new_line(out, depth + 1);
+    }
+    if (object) write_name(out, item.key());
+    write_json(out, *item, depth + 1);
+    first = false;
+  }
+  if (!one_line && !value.empty()) new_line(out, depth);
+  out << (object ? '}' : ']');
+}
+
+JsonObjectWriter::JsonObjectWriter(std::ostream& out, int depth) : out_(out), depth_(depth) {
+  out_ << '{';
+}
+
+void JsonObjectWriter::begin_member(std::string_view name) {
+  if (!empty_) out_ << ',';
+  empty_ = false;
+  new_line(out_, depth_ + 1);
+  write_name(out_, name);
+}
+
+void JsonObjectWriter::member(std::string_view name, const Json& value) {
+  begin_member(name);
+  write_json(out_, value, depth_ + 1);
+}
+
+void JsonObjectWriter::array_member(std::string_view name, std::size_t count,
+                                    const std::function<Json(std::size_t)>& element) {
+  begin_member(name);
+  if (count == 0) {
+    out_ << "[]";
+    return;
+  }
+  out_ << '[';
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) out_ << ',';
+    new_line(out_, depth_ + 2);
+    write_json(out_, element(i), depth_ + 2);
+  }
+  new_line(out_, depth_ + 1);
+  out_ << ']';
+}
+
+void JsonObjectWriter::finish() {
+  if (!empty_) new_line(out_, depth_);
+  out_ << '}';
+}
+
+}  // namespace report
