@@ -8,6 +8,8 @@
 #include "app/choices.h"
 #include "app/report_title.h"
 #include "app/status_text.h"
+#include "calendar/day.h"
+#include "report/history_qt/history_window.h"
 #include "report/qt/report_window.h"
 
 namespace app {
@@ -61,6 +63,10 @@ void MainWindow::start_clicked() {
   if (run_) return;  // one run at a time: the error log has one writer
   const std::string recent = settings::normalise_recent(recent_field_->text().toStdString());
   recent_field_->setText(QString::fromStdString(recent));
+  const std::string since = settings::normalise_day(since_field_->text().toStdString());
+  const std::string until = settings::normalise_day(until_field_->text().toStdString());
+  since_field_->setText(QString::fromStdString(since));
+  until_field_->setText(QString::fromStdString(until));
   const std::string folder = folder_field_->text().toStdString();
   if (folder.empty()) {
     settings_problem_.clear();
@@ -68,8 +74,8 @@ void MainWindow::start_clicked() {
     return;
   }
 
-  const settings::SaveResult saved =
-      settings_.save({folder, room_.value(), length_.value(), players_.value(), recent});
+  const settings::SaveResult saved = settings_.save(
+      {folder, room_.value(), length_.value(), players_.value(), recent, since, until});
   settings_problem_ = saved.outcome == settings::SaveOutcome::failed
                           ? settings_not_saved_status(saved.problem)
                           : QString();
@@ -78,8 +84,11 @@ void MainWindow::start_clicked() {
   statistics::RunRequest request{
       method.method,
       folder,
-      {room_.value().value(), length_.value().value(), players_.value().value(),
-       settings::recent_limit(recent)},
+      {room_.value().value(),
+       length_.value().value(),
+       players_.value().value(),
+       settings::recent_limit(recent),
+       {calendar::parse_day(since), calendar::parse_day(until)}},
   };
   const QString title = report_title(method.label, request.filters, request.folder);
   set_running(true);
@@ -99,9 +108,14 @@ void MainWindow::run_finished(const QString& title, RunEnd end) {
   const bool stopped = run_->stop_requested();
   run_.reset();
   set_running(false);
-  if (!stopped && end.outcome.status == statistics::RunStatus::completed && end.outcome.report) {
+  if (!stopped && end.outcome.status == statistics::RunStatus::completed) {
     std::erase_if(report_windows_, [](const QPointer<QWidget>& window) { return window.isNull(); });
-    report_windows_.emplace_back(report_qt::open_report_window(*end.outcome.report, title));
+    if (end.outcome.games) {
+      report_windows_.emplace_back(
+          history_qt::open_history_window(std::move(*end.outcome.games), title));
+    } else if (end.outcome.report) {
+      report_windows_.emplace_back(report_qt::open_report_window(*end.outcome.report, title));
+    }
   }
   show_status(run_end_status(end.outcome, stopped, end.folder_found));
 }

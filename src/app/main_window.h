@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -65,7 +66,8 @@ class MainWindow final : public QWidget {
   // The frames, top to bottom (main_window_layout.cc).
   void build_layout(const settings::WindowValues& initial);
   QWidget* build_folder_frame(const QString& folder);
-  QWidget* build_filter_frame(const QString& recent);
+  QWidget* build_filter_frame(const settings::WindowValues& initial);
+  void add_period_row(QGridLayout& grid, int row, const settings::WindowValues& initial);
   QWidget* build_button_frame();
   QWidget* build_status_frame();
   QWidget* build_link_frame();
@@ -82,6 +84,8 @@ class MainWindow final : public QWidget {
   // their fields as text, the others by their radio groups.
   QLineEdit* folder_field_ = nullptr;
   QLineEdit* recent_field_ = nullptr;
+  QLineEdit* since_field_ = nullptr;  // the period (期間): first day, "" for an open end
+  QLineEdit* until_field_ = nullptr;  // its last day
   RadioValue room_;
   RadioValue length_;
   RadioValue players_;
@@ -100,7 +104,7 @@ class MainWindow final : public QWidget {
   QElapsedTimer run_clock_;
   // Why the settings were not saved at the last start; empty when they were.
   QString settings_problem_;
-  // The report windows of earlier runs; each deletes itself when closed.
+  // The report and history windows of earlier runs; each deletes itself when closed.
   std::vector<QPointer<QWidget>> report_windows_;
   // The run in progress; last, so that it is stopped before the rest goes.
   std::unique_ptr<BackgroundRun> run_;

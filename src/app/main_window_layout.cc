@@ -1,5 +1,6 @@
 // The main window's layout: its frames in one grid column, one per row, each
 // centred in its row and no larger than its contents.
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "app/link_label.h"
 #include "app/main_window.h"
 #include "report/qt/padded.h"
+#include "settings/window_values.h"
 
 namespace app {
 namespace {
@@ -30,6 +32,7 @@ constexpr QMargins LINK_FRAME_MARGINS{10, 30, 10, 15};
 constexpr int FOLDER_FIELD_CHARS = 50;
 constexpr int SELECT_BUTTON_CHARS = 8;
 constexpr int RECENT_FIELD_CHARS = 6;
+constexpr int DAY_FIELD_CHARS = 11;
 
 // Space around the row labels of the filter frame, and around the buttons of
 // the button frame.
@@ -46,6 +49,21 @@ Layout* frame_layout(QWidget* frame, const QMargins& margins) {
   auto* layout = new Layout(frame);
   layout->setContentsMargins(margins);
   return layout;
+}
+
+// A day field shows a text that is no day in red while it is typed: such a
+// text is taken as an open end when the run starts.
+void mark_unreadable_day(QLineEdit& field) {
+  const auto mark = [&field](const QString& typed) {
+    const bool unreadable =
+        !typed.trimmed().isEmpty() && settings::normalise_day(typed.toStdString()).empty();
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Text,
+                     unreadable ? QColor(Qt::red) : QApplication::palette().color(QPalette::Text));
+    field.setPalette(palette);
+  };
+  QObject::connect(&field, &QLineEdit::textChanged, &field, mark);
+  mark(field.text());
 }
 
 void add_row_label(QGridLayout& grid, int row, const char* label, int pad_y) {
@@ -76,7 +94,7 @@ void MainWindow::build_layout(const settings::WindowValues& initial) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
   folder_frame_ = build_folder_frame(QString::fromStdString(initial.folder));
-  filter_frame_ = build_filter_frame(QString::fromStdString(initial.recent));
+  filter_frame_ = build_filter_frame(initial);
   int row = 0;
   grid->addWidget(folder_frame_, row++, 0, Qt::AlignCenter);
   grid->addWidget(filter_frame_, row++, 0, Qt::AlignCenter);
@@ -105,7 +123,7 @@ QWidget* MainWindow::build_folder_frame(const QString& folder) {
   return frame;
 }
 
-QWidget* MainWindow::build_filter_frame(const QString& recent) {
+QWidget* MainWindow::build_filter_frame(const settings::WindowValues& initial) {
   auto* frame = new QWidget(this);
   auto* grid = frame_layout<QGridLayout>(frame, FILTER_FRAME_MARGINS);
   int row = 0;
@@ -114,7 +132,7 @@ QWidget* MainWindow::build_filter_frame(const QString& recent) {
   add_choice_row<Choice>(*grid, row++, "四人/三人", players_, PLAYER_CHOICES);
 
   add_row_label(*grid, row, "最近", 0);
-  recent_field_ = new QLineEdit(recent, frame);
+  recent_field_ = new QLineEdit(QString::fromStdString(initial.recent), frame);
   recent_field_->setObjectName(QStringLiteral("recent"));
   recent_field_->setAccessibleName(text("最近の試合数 (0で全試合)"));
   recent_field_->setFixedWidth(field_width(*recent_field_, RECENT_FIELD_CHARS));
@@ -122,9 +140,35 @@ QWidget* MainWindow::build_filter_frame(const QString& recent) {
   grid->addWidget(new QLabel(text("試合 (0で全試合)"), frame), row, 2, 1, 3, Qt::AlignLeft);
   ++row;
 
+  add_period_row(*grid, row++, initial);
   add_choice_row<MethodChoice>(*grid, row++, "集計方法", method_, METHOD_CHOICES, 2,
                                METHOD_ROW_PAD_Y);
   return frame;
+}
+
+// 期間: two day fields, empty for an open end, in one cell that spans the
+// choice columns so that their widths stay as they were.
+void MainWindow::add_period_row(QGridLayout& grid, int row, const settings::WindowValues& initial) {
+  QWidget* frame = grid.parentWidget();
+  add_row_label(grid, row, "期間", 0);
+  auto* fields = new QHBoxLayout;
+  fields->setContentsMargins(0, 0, 0, 0);
+  const auto day_field = [&](const std::string& day, const char* name, const char* spoken) {
+    auto* field = new QLineEdit(QString::fromStdString(day), frame);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setAccessibleName(text(spoken));
+    field->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+    field->setFixedWidth(field_width(*field, DAY_FIELD_CHARS));
+    mark_unreadable_day(*field);
+    fields->addWidget(field);
+    return field;
+  };
+  since_field_ = day_field(initial.since, "since", "期間の最初の日 (空欄は制限なし)");
+  fields->addWidget(new QLabel(text("〜"), frame));
+  until_field_ = day_field(initial.until, "until", "期間の最後の日 (空欄は制限なし)");
+  fields->addWidget(new QLabel(text("(空欄は制限なし)"), frame));
+  fields->addStretch();
+  grid.addLayout(fields, row, 1, 1, 6, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QWidget* MainWindow::build_button_frame() {

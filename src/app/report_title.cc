@@ -3,8 +3,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "app/choices.h"
+#include "calendar/day.h"
 
 namespace app {
 namespace {
@@ -34,6 +36,14 @@ void add_choice(QStringList& parts, std::span<const Choice> choices, std::int64_
   if (const char* label = label_of(choices, kept)) parts.append(QString::fromUtf8(label));
 }
 
+// The period's days with an open end left empty: "2024-01-01〜2024-03-31", "2024-01-01〜".
+QString period_text(const gamelog::Period& period) {
+  const auto end = [](const std::optional<calendar::Day>& day) {
+    return day ? QString::fromStdString(calendar::day_text(*day)) : QString();
+  };
+  return end(period.first) + QString::fromUtf8("〜") + end(period.last);
+}
+
 }  // namespace
 
 std::string_view folder_last_name(std::string_view folder) {
@@ -54,6 +64,7 @@ QString report_title(const char* method_label, const gamelog::Filters& filters,
   if (filters.recent > 0) {
     games.append(QStringLiteral("最近%1試合").arg(filters.recent));
   }
+  if (!filters.period.is_open()) games.append(period_text(filters.period));
   if (games.isEmpty()) games.append(QString::fromUtf8(EVERY_GAME));
 
   const std::string_view name = folder_last_name(folder);

@@ -12,8 +12,9 @@ namespace app {
 
 // The filters are named by the games that they keep, the way the walk reads
 // them: a filter that keeps every game is left out (room 0 or less, length or
-// player count other than 1 and 2, limit 0), a room above 4 is named 一般 as
-// it counts as one, and "全試合" stands alone when nothing is left out.
+// player count other than 1 and 2, limit 0, a period with no end set), a room
+// above 4 is named 一般 as it counts as one, a period shows its days with an
+// open end left empty, and "全試合" stands alone when nothing is left out.
 QString report_title(const char* method_label, const gamelog::Filters& filters,
                      std::string_view folder);
 

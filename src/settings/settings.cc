@@ -98,6 +98,11 @@ SaveResult Settings::save(const WindowValues& values) {
   for (const auto& [key, text] : texts) {
     if (changed.set(SETTINGS_SECTION, key, text)) any_changed = true;
   }
+  for (const auto& [key, text] :
+       {std::pair{SINCE_KEY, &values.since}, {UNTIL_KEY, &values.until}}) {
+    if (text->empty() && !changed.value(SETTINGS_SECTION, key)) continue;
+    if (changed.set(SETTINGS_SECTION, key, *text)) any_changed = true;
+  }
   if (!any_changed) return {SaveOutcome::unchanged, {}};
   if (not_replaceable_) return {SaveOutcome::failed, *not_replaceable_};
   if (std::optional<std::string> problem = write_settings_file(file_, changed)) {
@@ -115,6 +120,8 @@ WindowValues initial_window_values(const Settings& settings, const EnvironmentLo
       .length = IntegerValue::from_stored(settings.stored(LENGTH_KEY), DEFAULT_LENGTH),
       .players = IntegerValue::from_stored(settings.stored(PLAYERS_KEY), DEFAULT_PLAYERS),
       .recent = settings.stored(RECENT_KEY).value_or(std::string(DEFAULT_RECENT)),
+      .since = normalise_day(settings.stored(SINCE_KEY).value_or("")),
+      .until = normalise_day(settings.stored(UNTIL_KEY).value_or("")),
   };
 }
 

@@ -24,6 +24,10 @@ inline constexpr std::string_view ROOM_KEY = "lobby_type";
 inline constexpr std::string_view LENGTH_KEY = "nan";
 inline constexpr std::string_view PLAYERS_KEY = "sanma";
 inline constexpr std::string_view RECENT_KEY = "recent";
+// The period's ends, stored only once a period has been set, so that the
+// file of a user who never sets one stays as it was.
+inline constexpr std::string_view SINCE_KEY = "since";
+inline constexpr std::string_view UNTIL_KEY = "until";
 
 // The program writes a few hundred bytes; of a larger file only the complete
 // lines within this many bytes are read, and the file is never replaced.
@@ -53,7 +57,7 @@ class Settings {
 
   const IniDocument& document() const { return document_; }
 
-  // Stores the five values (`recent` already normalised) and writes the file
+  // Stores the values (`recent` already normalised) and writes the file
   // when any of them differs from what is stored. The file is replaced whole
   // or not at all; after a failure a later save tries again. A file that was
   // not read whole and faithfully (too large, a NUL byte, bytes that are no

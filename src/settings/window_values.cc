@@ -4,6 +4,8 @@
 #include <limits>
 #include <system_error>
 
+#include "calendar/day.h"
+
 namespace settings {
 namespace {
 
@@ -49,6 +51,13 @@ std::string normalise_recent(std::string_view text) {
   const std::size_t first_non_zero = text.find_first_not_of('0');
   if (first_non_zero == std::string_view::npos) return std::string(DEFAULT_RECENT);
   return std::string(text.substr(first_non_zero));
+}
+
+std::string normalise_day(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return "";
+  const std::string_view day = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+  return calendar::parse_day(day) ? std::string(day) : "";
 }
 
 std::int64_t recent_limit(std::string_view normalised) {

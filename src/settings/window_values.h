@@ -16,6 +16,11 @@ namespace settings {
 // "007" gives "7"; anything else that is not such a number gives "0".
 std::string normalise_recent(std::string_view text);
 
+// An end of the period (期間) as the window and the settings file keep it:
+// a day written YYYY-MM-DD, or "" for an open end. Blanks around a day are
+// dropped; any other text gives "".
+std::string normalise_day(std::string_view text);
+
 // The games limit of a normalised recent-games text; a number beyond the
 // 64-bit range is taken as the largest 64-bit integer.
 std::int64_t recent_limit(std::string_view normalised);
@@ -59,13 +64,15 @@ inline constexpr std::int64_t DEFAULT_LENGTH = 0;
 inline constexpr std::int64_t DEFAULT_PLAYERS = 1;
 inline constexpr std::string_view DEFAULT_RECENT = "0";
 
-// The five values that the settings file keeps.
+// The values that the settings file keeps.
 struct WindowValues {
   std::string folder;
   IntegerValue room{DEFAULT_ROOM};
   IntegerValue length{DEFAULT_LENGTH};
   IntegerValue players{DEFAULT_PLAYERS};
   std::string recent{DEFAULT_RECENT};
+  std::string since;  // the period's first day, normalised; "" for an open end
+  std::string until;  // its last day
 
   bool operator==(const WindowValues&) const = default;
 };

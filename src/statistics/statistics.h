@@ -41,13 +41,13 @@ struct RunCounts {
 
 struct RunOutcome {
   RunStatus status = RunStatus::completed;
-  // For a completed run: the report of the overall, winning-hand or play
-  // analysis statistics, or the games of the history, whose figures depend
-  // on a window that the reader chooses afterwards.
+  // For a completed run of the overall, winning-hand or play analysis statistics.
   std::optional<report::Report> report;
-  std::optional<history::GameList> games;
   std::string problem;  // what failed, for a failed run
   RunCounts counts;
+  // For a completed run of the history: its games, whose figures depend on a
+  // window that the reader chooses afterwards.
+  std::optional<history::GameList> games;
 };
 
 // Runs the request's statistics over its folder. Nothing is thrown: a

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/day.h"
 #include "gamelog/error_log.h"
 #include "loggen/loggen.h"
 #include "settings/settings.h"
@@ -802,6 +803,76 @@ TEST_F(MainWindowTest, WindowRunGivesTheReportAndErrorLinesOfADirectRun) {
                   "を参照)。");
     reports.front()->close();
   }
+}
+
+// The period's fields: a day as typed (blanks dropped) reaches the run and
+// the settings; any other text is an open end, and the field shows it empty.
+TEST_F(MainWindowTest, PeriodFieldsReachTheRunAndTheSettings) {
+  using calendar::Day;
+  struct Case {
+    const char* since;
+    const char* until;
+    const char* shown_since;
+    const char* shown_until;
+    std::optional<Day> first, last;
+  };
+  const Case cases[] = {
+      {"2023-01-05", "", "2023-01-05", "", Day{2023, 1, 5}, std::nullopt},
+      {" 2023-01-05 ", "2023-02-29", "2023-01-05", "", Day{2023, 1, 5}, std::nullopt},
+      {"2023/01/05", "2024-12-31", "", "2024-12-31", std::nullopt, Day{2024, 12, 31}},
+      {"2024-12-31", "2024-01-01", "2024-12-31", "2024-01-01", Day{2024, 12, 31},
+       Day{2024, 1, 1}},  // a first day after the last: a run of no game
+      {"", "", "", "", std::nullopt, std::nullopt},
+  };
+  open_window();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.since) + " / " + c.until);
+    field("since").setText(QString::fromUtf8(c.since));
+    field("until").setText(QString::fromUtf8(c.until));
+    start();
+    EXPECT_EQ(field("since").text().toStdString(), c.shown_since);
+    EXPECT_EQ(field("until").text().toStdString(), c.shown_until);
+    ASSERT_FALSE(runs_.empty());
+    EXPECT_EQ(runs_.back().filters.period.first, c.first);
+    EXPECT_EQ(runs_.back().filters.period.last, c.last);
+  }
+  // Once set, the period's keys stay in the file, empty for open ends.
+  const std::string text = *settings_text();
+  EXPECT_NE(text.find(platform_lines("recent = 0\nsince = \nuntil = \n")), std::string::npos);
+}
+
+// Stored ends fill the fields; one that is no day is read as an open end.
+TEST_F(MainWindowTest, StoredPeriodFillsTheFields) {
+  write_settings("[SETTINGS]\nsince = 2023-01-01\nuntil = junk\n");
+  open_window();
+  EXPECT_EQ(field("since").text(), QStringLiteral("2023-01-01"));
+  EXPECT_EQ(field("until").text(), QString());
+}
+
+// 成績推移 runs the history and opens its window beside the reports, titled
+// like them with the period it covers.
+TEST_F(MainWindowTest, HistoryMethodOpensTheTitledHistoryWindow) {
+  run_ = [](const statistics::RunRequest&, const gamelog::WalkOptions&) {
+    statistics::RunOutcome outcome;
+    outcome.games = history::GameList{};
+    return outcome;
+  };
+  open_window();
+  field("folder").setText(QStringLiteral("/data/log"));
+  field("since").setText(QStringLiteral("2024-01-01"));
+  radio("method", "成績推移").click();
+  start();
+  ASSERT_EQ(runs_.size(), 1U);
+  EXPECT_EQ(runs_.front().method, statistics::Method::history);
+  std::vector<std::string> titles;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("history_window") && window->isVisible()) {
+      titles.push_back(window->windowTitle().toStdString());
+    }
+  }
+  EXPECT_EQ(titles, std::vector<std::string>{"成績推移 — 四麻 2024-01-01〜 — log"});
+  EXPECT_TRUE(visible_report_windows().empty());
+  window_->close();
 }
 
 }  // namespace

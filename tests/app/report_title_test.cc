@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -16,7 +17,7 @@ TEST(ReportTitle, NamesTheMethodTheGamesKeptAndTheFolder) {
   struct Case {
     const char* name;
     const char* method;
-    gamelog::Filters filters;  // room, length, players, recent
+    gamelog::Filters filters;  // room, length, players, recent, period
     const char* folder;
     const char* title;
   };
@@ -52,6 +53,22 @@ TEST(ReportTitle, NamesTheMethodTheGamesKeptAndTheFolder) {
        "/data/天鳳ログ//",
        "通常集計 — 全試合 — 天鳳ログ"},
       {"a root folder", "通常集計", {0, 0, 3, 0}, "/", "通常集計 — 全試合 — /"},
+      // A period names its days, an open end left empty, after every other filter.
+      {"a whole period",
+       "成績推移",
+       {1, 0, 1, 100, {calendar::Day{2024, 1, 1}, calendar::Day{2024, 3, 31}}},
+       "logs",
+       "成績推移 — 鳳凰 四麻 最近100試合 2024-01-01〜2024-03-31 — logs"},
+      {"only a first day",
+       "通常集計",
+       {0, 0, 3, 0, {calendar::Day{2023, 12, 5}, std::nullopt}},
+       "logs",
+       "通常集計 — 2023-12-05〜 — logs"},
+      {"only a last day",
+       "通常集計",
+       {0, 0, 3, 0, {std::nullopt, calendar::Day{2025, 2, 28}}},
+       "logs",
+       "通常集計 — 〜2025-02-28 — logs"},
       {"blanks are a name", "通常集計", {0, 0, 3, 0}, "  ", "通常集計 — 全試合 —   "},
   };
   for (const Case& c : cases) {

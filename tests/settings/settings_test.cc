@@ -95,6 +95,32 @@ TEST_F(SettingsFile, ValuesReadAtStartSaveWithoutChange) {
   EXPECT_EQ(settings.save(start_values(settings)).outcome, SaveOutcome::unchanged);
 }
 
+// The period's ends are kept once a period has been set, and only then: the
+// file of a user who never sets one stays as it was. A stored end that is no
+// day starts as an open end.
+TEST_F(SettingsFile, PeriodEndsAreStoredOnceSet) {
+  Settings settings = load();
+  WindowValues values = start_values(settings);
+  ASSERT_EQ(settings.save(values).outcome, SaveOutcome::written);
+  EXPECT_EQ(read_file().find("since"), std::string::npos);
+
+  values.until = "2024-06-30";
+  ASSERT_EQ(settings.save(values).outcome, SaveOutcome::written);
+  EXPECT_NE(read_file().find(platform_lines("recent = 0\nuntil = 2024-06-30\n")),
+            std::string::npos);
+  EXPECT_EQ(read_file().find("since"), std::string::npos);
+
+  values.until.clear();
+  ASSERT_EQ(settings.save(values).outcome, SaveOutcome::written);
+  EXPECT_NE(read_file().find(platform_lines("until = \n")), std::string::npos);
+  EXPECT_EQ(settings.save(values).outcome, SaveOutcome::unchanged);
+
+  write_file("[SETTINGS]\nsince =  2023-01-05\nuntil = 2023-02-29\n");
+  const WindowValues stored = start_values(load());
+  EXPECT_EQ(stored.since, "2023-01-05");
+  EXPECT_EQ(stored.until, "");
+}
+
 struct StartCase {
   std::string_view name;
   std::string_view file;

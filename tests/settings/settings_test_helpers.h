@@ -30,7 +30,8 @@ inline void PrintTo(const IntegerValue& value, std::ostream* out) {
 inline void PrintTo(const WindowValues& values, std::ostream* out) {
   *out << "{folder \"" << values.folder << "\", room " << values.room.text() << ", length "
        << values.length.text() << ", players " << values.players.text() << ", recent \""
-       << values.recent << "\"}";
+       << values.recent << "\", since \"" << values.since << "\", until \"" << values.until
+       << "\"}";
 }
 
 }  // namespace settings

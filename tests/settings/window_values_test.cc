@@ -55,6 +55,23 @@ struct IntegerCase {
   std::string_view decimal;
 };
 
+// An end of the period: a real day as YYYY-MM-DD, blanks around it
+// dropped; anything else is an open end.
+TEST(PeriodEnd, NormalisesToADayOrNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2023-01-05", "2023-01-05"},
+      {" 2023-01-05\t", "2023-01-05"},
+      {"", ""},
+      {"   ", ""},
+      {"2023-02-29", ""},
+      {"2023-1-5", ""},
+      {"2023/01/05", ""},
+      {"20230105", ""},
+      {"２０２３-01-05", ""},
+  };
+  for (const auto& [typed, kept] : cases) EXPECT_EQ(normalise_day(typed), kept) << typed;
+}
+
 TEST(IntegerText, OptionalSignAndAsciiDigitsClampedTo64Bits) {
   const IntegerCase cases[] = {
       {"7", 7, "7"},

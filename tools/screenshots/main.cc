@@ -2,7 +2,9 @@
 //
 // Builds the real main window over LOG_FOLDER, clicks 解析開始 once for each
 // aggregation method, and writes report-overall.png and report-hands.png of
-// the report windows and main-window.png of the main window, with the status
+// the report windows, history-charts.png, history-tables.png and
+// history-games.png of the history window's three pages once its intervals
+// are worked out, and main-window.png of the main window, with the status
 // line of the last run, into OUTPUT_FOLDER. The settings and the error log go
 // to a temporary folder.
 //
@@ -12,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include "app/desktop_services.h"
 #include "app/main_window.h"
 #include "gamelog/error_log.h"
+#include "report/history_qt/history_window.h"
 #include "settings/settings.h"
 
 namespace {
@@ -36,12 +40,10 @@ QAbstractButton* button_labelled(const QWidget& window, const char* label) {
   return nullptr;
 }
 
-QWidget* newest_report_window() {
+QWidget* newest_window(const char* name) {
   QWidget* newest = nullptr;
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String("report_window") && window->isVisible()) {
-      newest = window;
-    }
+    if (window->objectName() == QLatin1String(name) && window->isVisible()) newest = window;
   }
   return newest;
 }
@@ -81,9 +83,8 @@ bool save_picture(QWidget& window, const QDir& folder, const char* name) {
   return true;
 }
 
-// Chooses the aggregation method, starts a run and pictures its report window.
-bool picture_report(app::MainWindow& main_window, const char* method, const QDir& folder,
-                    const char* name) {
+// Chooses the aggregation method, starts a run and waits for its end.
+bool run_method(app::MainWindow& main_window, const char* method) {
   QAbstractButton* method_button = button_labelled(main_window, method);
   QAbstractButton* start = button_labelled(main_window, "解析開始");
   if (method_button == nullptr || start == nullptr) return false;
@@ -93,10 +94,38 @@ bool picture_report(app::MainWindow& main_window, const char* method, const QDir
     std::fprintf(stderr, "haineria-screenshots: the run did not end\n");
     return false;
   }
-  QWidget* report = newest_report_window();
+  return true;
+}
+
+// Runs the method and pictures its report window.
+bool picture_report(app::MainWindow& main_window, const char* method, const QDir& folder,
+                    const char* name) {
+  if (!run_method(main_window, method)) return false;
+  QWidget* report = newest_window("report_window");
   if (report == nullptr) return false;
   const bool saved = save_picture(*report, folder, name);
   report->close();
+  return saved;
+}
+
+// Runs the history and pictures each page of its window once its intervals are worked out.
+bool picture_history(app::MainWindow& main_window, const QDir& folder) {
+  if (!run_method(main_window, "成績推移")) return false;
+  auto* window = dynamic_cast<history_qt::HistoryWindow*>(newest_window("history_window"));
+  auto* tabs =
+      window != nullptr ? window->findChild<QTabWidget*>(QStringLiteral("history_tabs")) : nullptr;
+  if (tabs == nullptr) return false;
+  if (!process_events_until([window] { return window->figures_ready(); }, RUN_WAIT_MS)) {
+    std::fprintf(stderr, "haineria-screenshots: the intervals were not worked out\n");
+    return false;
+  }
+  const char* const pages[] = {"history-charts.png", "history-tables.png", "history-games.png"};
+  bool saved = true;
+  for (int page = 0; page < tabs->count() && page < 3; ++page) {
+    tabs->setCurrentIndex(page);
+    saved = save_picture(*window, folder, pages[page]) && saved;
+  }
+  window->close();
   return saved;
 }
 
@@ -131,6 +160,7 @@ int main(int argc, char** argv) {
   main_window.show();
 
   const bool done = picture_report(main_window, "通常集計", output, "report-overall.png") &&
+                    picture_history(main_window, output) &&
                     picture_report(main_window, "和了役集計", output, "report-hands.png") &&
                     save_picture(main_window, output, "main-window.png");
   return done ? 0 : 1;
