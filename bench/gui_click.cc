@@ -3,7 +3,8 @@
 // The desktop program's own run, timed: builds the real main window over
 // FOLDER with the default filters, then, for each aggregation method, picks
 // the method's radio button, calls start_clicked() and measures until it
-// returns, which is when the report window exists. Each report window is
+// returns, which is when the report window (or the history window, whose
+// interval tables fill in later) exists. Each report window is
 // closed before the next click. Prints one line per click: the method and the
 // milliseconds. Settings and the error log go to a temporary folder.
 //
@@ -29,7 +30,14 @@ struct Method {
   const char* name;   // as printed
   const char* label;  // the radio button's text
 };
-constexpr std::array<Method, 2> METHODS = {{{"overall", "通常集計"}, {"hands", "和了役集計"}}};
+constexpr std::array<Method, 3> METHODS = {
+    {{"overall", "通常集計"}, {"hands", "和了役集計"}, {"history", "成績推移"}}};
+
+// The windows that a run opens: a report, or the history's charts.
+bool is_run_window(const QWidget& window) {
+  return window.objectName() == QLatin1String("report_window") ||
+         window.objectName() == QLatin1String("history_window");
+}
 
 QAbstractButton* button_labelled(const QWidget& window, const char* label) {
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -41,14 +49,14 @@ QAbstractButton* button_labelled(const QWidget& window, const char* label) {
 qsizetype report_window_count() {
   qsizetype count = 0;
   for (const QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String("report_window")) ++count;
+    if (is_run_window(*window)) ++count;
   }
   return count;
 }
 
 void close_report_windows() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String("report_window")) window->close();
+    if (is_run_window(*window)) window->close();
   }
   // Closed report windows delete themselves once the event loop sees them.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -67,6 +67,10 @@ const std::vector<history::GameRecord>& ordered_games() {
   return games;
 }
 
+history::GameList games_listed() {
+  return {history::RankForm::four_player, ordered_games()};
+}
+
 void BM_Rolling(benchmark::State& state) {
   const auto& games = ordered_games();
   for (auto _ : state) {
@@ -90,29 +94,35 @@ void BM_Bootstrap(benchmark::State& state) {
 }
 BENCHMARK(BM_Bootstrap)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole model from the records as the scan leaves them: order, rolling
+// The whole model from the games in order, as the walk leaves them: rolling
 // figures, the intervals of all games and both sides of the comparison.
 void BM_BuildHistory(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        history::build_history(games_listed(), 100, {static_cast<unsigned>(state.range(0))}));
+  }
+}
+
+// The order of the games as the walk leaves them to the history.
+void BM_OrderGames(benchmark::State& state) {
   const std::vector<history::GameRecord> games = sample_games();
   for (auto _ : state) {
     std::vector<history::GameRecord> copy = games;
-    benchmark::DoNotOptimize(history::build_history(std::move(copy), 100,
-                                                    history::RankForm::four_player,
-                                                    {static_cast<unsigned>(state.range(0))}));
+    history::order_games(copy);
+    benchmark::DoNotOptimize(copy);
   }
 }
+BENCHMARK(BM_OrderGames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildHistory)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GamesCsv(benchmark::State& state) {
-  const history::HistoryResult h =
-      history::build_history(sample_games(), 100, history::RankForm::four_player);
-  for (auto _ : state) benchmark::DoNotOptimize(history::games_csv(h));
+  const history::HistoryResult h = history::build_history(games_listed(), 100);
+  for (auto _ : state) benchmark::DoNotOptimize(history::games_csv(h.games, h.rolling));
 }
 BENCHMARK(BM_GamesCsv)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryJson(benchmark::State& state) {
-  const history::HistoryResult h =
-      history::build_history(sample_games(), 100, history::RankForm::four_player);
+  const history::HistoryResult h = history::build_history(games_listed(), 100);
   for (auto _ : state) {
     std::ostringstream out;
     history::write_history_json(out, h);

@@ -46,7 +46,7 @@ pkg-config --exists Qt6Widgets 2>/dev/null && gui=ON
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHAINERIA_BUILD_TESTS=OFF \
   -DHAINERIA_BUILD_GUI="$gui" >/dev/null
 targets=(haineria-cli haineria-loggen haineria-floor)
-[[ $gui == ON ]] && targets+=(haineria-gui-click)
+[[ $gui == ON ]] && targets+=(haineria-gui-click haineria-history-window)
 cmake --build "$build" --parallel "$cores" --target "${targets[@]}" >/dev/null
 # The micro-benchmark exists only where Google Benchmark was found.
 micro="$build/bench/haineria-tag-scan-bench"
@@ -58,6 +58,7 @@ fi
 cli="$build/src/cli/haineria-cli"
 floor="$build/bench/haineria-floor"
 gui_click="$build/bench/haineria-gui-click"
+history_window="$build/bench/haineria-history-window"
 
 # ---------------------------------------------------------------- corpora
 "$repo/bench/make_corpus.sh" --loggen "$build/tools/loggen/haineria-loggen" --corpus "$corpus" \
@@ -82,7 +83,7 @@ rss_file="$results/.rss"
 : >"$samples"
 
 # The commands of one corpus, by label; the CLI ones also run with --recent 1000.
-command_labels=(floor overall hands analysis "overall --recent 1000" "hands --recent 1000")
+command_labels=(floor overall hands analysis history "overall --recent 1000" "hands --recent 1000")
 command=()
 set_command() {  # label threads
   local label=$1 threads=$2 words
@@ -159,6 +160,13 @@ for ((round = 1; round <= rounds; ++round)); do
   echo "bench: round $round of $rounds"
   one_round "$round" 1
 done
+# The history window over 50,000 games, timed from the end of the walk: until
+# it is painted with its charts, and until its intervals are in.
+history_window_lines=""
+if [[ $gui == ON ]]; then
+  history_window_lines=$("$history_window" --repeat "$rounds" "${folder_of[generated-50000]}" \
+    2>>"$messages")
+fi
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # ---------------------------------------------------------------- the table
@@ -228,7 +236,7 @@ print_report() {
     echo
     echo "desktop click to report window, 10,000 generated games, $cores threads (seconds)"
     printf '  %-10s %8s %8s %8s %12s %12s\n' method min median max "CLI median" "GUI - CLI"
-    for label in overall hands; do
+    for label in overall hands history; do
       read -r min med max _ <<<"$(stats generated-10000 "$cores" "gui $label")"
       local cli_median
       cli_median=$(median generated-10000 "$cores" "$label")
@@ -237,12 +245,18 @@ print_report() {
     done
   fi
 
+  if [[ -n $history_window_lines ]]; then
+    echo
+    echo "history window, 50,000 generated games (ms): the walk, then per round until painted and until the intervals are in"
+    sed 's/^/  /' <<<"$history_window_lines"
+  fi
+
   echo
   echo "targets (medians)"
   local value
   # The play analysis replays every tile of every round: its own, looser bound.
   local limit
-  for label in overall hands analysis; do
+  for label in overall hands analysis history; do
     limit=1.3
     [[ $label == analysis ]] && limit=2.0
     value=$(ratio "$(median generated-10000 1 "$label")" "$(median generated-10000 1 floor)")
@@ -271,6 +285,10 @@ print_report() {
   printf '  %-58s %8s  %s\n' "peak RSS of haineria-cli, 50,000 generated, MiB <= 40" "$value" \
     "$(verdict "$value" '<=' 40)"
   if [[ $gui == ON ]]; then
+    value=$(awk '$1 == "open" { print $2 }' <<<"$history_window_lines" | sort -g |
+      awk '{ v[NR] = $1 } END { printf "%.0f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+    printf '  %-58s %8s  %s\n' "history window painted after the walk, 50,000 generated, ms <= 500" \
+      "$value" "$(verdict "$value" '<=' 500)"
     for label in overall hands; do
       value=$(awk -v g="$(median generated-10000 "$cores" "gui $label")" \
         -v c="$(median generated-10000 "$cores" "$label")" 'BEGIN { printf "%.0f", (g - c) * 1000 }')

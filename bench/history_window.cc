@@ -1,0 +1,72 @@
+// haineria-history-window [--repeat N] FOLDER
+//
+// The history window's own time: runs the history's walk over FOLDER once
+// (default filters, timed apart), then opens the real history window over
+// its games and measures until it has been laid out and painted with its
+// charts, and then until the interval and comparison tables have their
+// figures. Prints "walk MS" once, then "open MS" and "figures MS" per round.
+//
+// Without a display it sets QT_QPA_PLATFORM=offscreen.
+#include "report/history_qt/history_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <chrono>
+#include <cstdio>
+
+#include "gamelog/error_log.h"
+#include "statistics/statistics.h"
+
+namespace {
+
+double milliseconds_since(const std::chrono::steady_clock::time_point& start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QStringList arguments = QCoreApplication::arguments();
+  arguments.removeFirst();
+  int repeat = 1;
+  if (arguments.size() == 3 && arguments[0] == QLatin1String("--repeat")) {
+    repeat = arguments[1].toInt();
+    arguments.remove(0, 2);
+  }
+  if (arguments.size() != 1 || repeat < 1) {
+    std::fputs("usage: haineria-history-window [--repeat N] FOLDER\n", stderr);
+    return 2;
+  }
+
+  gamelog::ErrorLog no_error_log;
+  auto start = std::chrono::steady_clock::now();
+  const statistics::RunOutcome outcome = statistics::run(
+      {statistics::Method::history, arguments[0].toStdString(), {}}, {no_error_log, {}});
+  if (!outcome.games) {
+    std::fprintf(stderr, "haineria-history-window: %s\n", outcome.problem.c_str());
+    return 1;
+  }
+  std::printf("walk %.1f (%zu games)\n", milliseconds_since(start), outcome.games->games.size());
+
+  for (int round = 0; round < repeat; ++round) {
+    const history::GameList games = *outcome.games;
+    start = std::chrono::steady_clock::now();
+    auto* window = new history_qt::HistoryWindow(games, history_qt::desktop_history_services());
+    window->show();
+    // Laid out and painted once, as the user first sees it.
+    QCoreApplication::processEvents();
+    window->grab();
+    std::printf("open %.1f\n", milliseconds_since(start));
+    while (!window->figures_ready()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    std::printf("figures %.1f\n", milliseconds_since(start));
+    std::fflush(stdout);
+    delete window;
+  }
+  return 0;
+}
