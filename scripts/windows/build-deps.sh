@@ -2,7 +2,8 @@
 # Builds the libraries that haineria's Windows build links, from Debian's own
 # sources, into PREFIX: libdeflate and RE2 from their Debian source packages
 # (apt-get source), GoogleTest from the sources that Debian's googletest
-# package ships in /usr/src/googletest. Static, Release, only the libraries:
+# package ships in /usr/src/googletest, nlohmann-json's headers as Debian's
+# nlohmann-json3-dev installs them. Static, Release, only the libraries:
 # no programs, tests, benchmarks or gmock (RE2's Unicode tables are made
 # from Debian's unicode-data, as Debian's own build makes them). A library is built again only when
 # its Debian version, this script or the toolchain file changes.
@@ -97,6 +98,21 @@ build_googletest() {
   mark_built googletest "$version"
 }
 
+# nlohmann-json is headers and a CMake package that finds them relative to
+# itself: Debian's own files, copied under PREFIX, serve the Windows build.
+build_nlohmann_json() {
+  local version
+  version=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)
+  is_current nlohmann-json "$version" && return
+  echo "build-deps: nlohmann-json $version"
+  rm -rf "$prefix/include/nlohmann" "$prefix/share/cmake/nlohmann_json"
+  mkdir -p "$prefix/share/cmake"
+  cp -r /usr/include/nlohmann "$prefix/include/"
+  cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+  mark_built nlohmann-json "$version"
+}
+
 build_libdeflate
 build_re2
 build_googletest
+build_nlohmann_json

@@ -11,6 +11,7 @@ packages=(
   wine64                            # runs the Windows programs
   cmake make pkg-config dpkg-dev    # builds; apt-get source unpacks with dpkg-source
   googletest                        # GoogleTest's sources
+  nlohmann-json3-dev                # JSON of the command-line report (headers only)
   perl python3 python3-six unicode-data  # RE2's generated tables
   locales                           # the ja_JP locale's source
 )
