@@ -227,8 +227,11 @@ QWidget* HistoryWindow::build_charts() {
   QValueAxis& places = placement_chart_->value_axis();
   places.setReverse(true);
   places.setRange(0.5, lowest_place + 0.5);
-  places.setTickCount(lowest_place + 2);
-  places.setLabelFormat(QStringLiteral("%.1f"));
+  // A tick at each place, none between them.
+  places.setTickType(QValueAxis::TicksDynamic);
+  places.setTickAnchor(1.0);
+  places.setTickInterval(1.0);
+  places.setLabelFormat(QStringLiteral("%d"));
 
   stable_rank_chart_ = add_chart(QStringLiteral("安定段位"), 0, 1, 1);
   stable_rank_line_ = stable_rank_chart_->add_line(QStringLiteral("安定段位"), QColor(LINE_COLOR));
@@ -306,10 +309,10 @@ QWidget* HistoryWindow::build_tables() {
   column->addWidget(comparison_sizes_);
   comparison_table_ = new_comparison_table(page);
   column->addWidget(comparison_table_, 0, Qt::AlignLeft);
-  column->addWidget(new QLabel(
-      QStringLiteral("%1 の行: 直近と以前の 95%% 区間が重ならない — 偶然とは考えにくい差")
-          .arg(qt_text(history::DIFFERS_MARK)),
-      page));
+  column->addWidget(
+      new QLabel(QStringLiteral("%1 の行: 直近と以前の 95% 区間が重ならない — 偶然とは考えにくい差")
+                     .arg(qt_text(history::DIFFERS_MARK)),
+                 page));
   column->addStretch();
   return page;
 }
