@@ -38,10 +38,9 @@ const char* const USAGE =
     "2 for a usage error: an unknown option, a missing FOLDER or one that does not\n"
     "exist or is not a folder, a filter that is not an integer, a --recent that is\n"
     "not plain digits, a day that is not YYYY-MM-DD or a first day after the last,\n"
-    "a --window that is not digits from 1, an unknown method or format; 1 when the report could "
-    "not be\n"
-    "produced or written. An error log that cannot be opened or written gets one\n"
-    "warning on standard error, and the run goes on.\n";
+    "a --window that is not digits from 1, an unknown method or format; 1 when the\n"
+    "report could not be produced or written. An error log that cannot be opened or\n"
+    "written gets one warning on standard error, and the run goes on.\n";
 
 namespace {
 
