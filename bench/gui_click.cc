@@ -2,9 +2,9 @@
 //
 // The desktop program's own run, timed: builds the real main window over
 // FOLDER with the default filters, then, for each aggregation method, picks
-// the method's radio button, calls start_clicked() and measures until it
-// returns, which is when the report window (or the history window, whose
-// interval tables fill in later) exists. Each report window is
+// the method's radio button, calls start_clicked() and measures until the run
+// that it starts has ended, which is when the report window (or the history
+// window, whose interval tables fill in later) exists. Each report window is
 // closed before the next click. Prints one line per click: the method and the
 // milliseconds. Settings and the error log go to a temporary folder.
 //
@@ -71,6 +71,8 @@ double time_click(app::MainWindow& window, const Method& method) {
   const qsizetype before = report_window_count();
   const auto start = std::chrono::steady_clock::now();
   window.start_clicked();
+  // The run goes on off the window's thread; its end comes through the event loop.
+  while (window.is_running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
   const auto end = std::chrono::steady_clock::now();
   if (report_window_count() != before + 1) return -1;
   close_report_windows();
