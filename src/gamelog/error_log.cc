@@ -76,7 +76,6 @@ std::string error_message(ErrorCode code, std::string_view path_text) {
 ErrorLog::ErrorLog(const std::filesystem::path& file)
     : file_(std::make_unique<platform::AppendFile>(file)) {
   problem_ = file_->open_problem();
-  in_mid_line_ = file_->ended_mid_line();
 }
 
 std::string local_time_stamp() {
@@ -98,16 +97,9 @@ void ErrorLog::write(ErrorCode code, std::string_view path_text) {
   text += encoding::LINE_END;
   // Everything but the path is ASCII, the same in every encoding that the
   // system may use: a path that is no text there keeps its own bytes.
-  std::string line(in_mid_line_ ? encoding::LINE_END : std::string_view());
-  line += encoding::encode_system_text(text).value_or(text);
+  const std::string line = encoding::encode_system_text(text).value_or(text);
   // One write, so that the line is whole in the log whatever happens next.
-  const platform::WriteOutcome outcome = file_->append(line);
-  if (outcome.written == line.size()) {
-    in_mid_line_ = false;
-    return;
-  }
-  // The line end that began the line counts as none when it was cut too.
-  in_mid_line_ = outcome.written > 0 || in_mid_line_;
+  const platform::WriteOutcome outcome = file_->append_line(line, encoding::LINE_END);
   if (problem_.empty()) problem_ = outcome.problem;
 }
 

@@ -84,7 +84,8 @@ std::string error_message(ErrorCode code, std::string_view path_text);
 
 // Opened for appending once per process and written through line by line.
 // Each line goes out in a single write at the file's end, so that two runs
-// writing the same log never mix their lines. A log that cannot be opened,
+// writing the same log never mix their lines, and a line cut short before
+// (a full disk) gets a line end first. A log that cannot be opened,
 // or a line that cannot be written, is dropped without stopping anything;
 // problem() tells why.
 class ErrorLog {
@@ -106,9 +107,6 @@ class ErrorLog {
 
  private:
   std::unique_ptr<platform::AppendFile> file_;
-  // The log's last line has no line end (a run was cut short, or a write
-  // was): the next line begins with one, so that it is not glued onto it.
-  bool in_mid_line_ = false;
   std::string problem_;
 };
 

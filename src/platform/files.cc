@@ -13,6 +13,7 @@
 #else
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,19 +45,45 @@ constexpr std::size_t LARGEST_WRITE = 1u << 30;
 
 constexpr DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-bool last_byte_is_line_feed(const fs::path& file, LONGLONG size) {
-  const HANDLE reader = CreateFileW(file.c_str(), GENERIC_READ, SHARE_ALL, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (reader == INVALID_HANDLE_VALUE) return true;  // nothing known: taken as whole
+OVERLAPPED at_offset(ULONGLONG offset) {
   OVERLAPPED at{};
-  at.Offset = static_cast<DWORD>(static_cast<ULONGLONG>(size - 1) & 0xFFFFFFFFu);
-  at.OffsetHigh = static_cast<DWORD>(static_cast<ULONGLONG>(size - 1) >> 32);
+  at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  return at;
+}
+
+// Whether the file's last byte is other than a line feed; an empty file, or
+// one that cannot be read, is taken as whole.
+bool ends_mid_line(HANDLE reader) {
+  LARGE_INTEGER size{};
+  if (reader == nullptr || !GetFileSizeEx(reader, &size) || size.QuadPart <= 0) return false;
+  OVERLAPPED at = at_offset(static_cast<ULONGLONG>(size.QuadPart - 1));
   char last = '\n';
   DWORD read = 0;
-  const bool known = ReadFile(reader, &last, 1, &read, &at) && read == 1;
-  CloseHandle(reader);
-  return !known || last == '\n';
+  return ReadFile(reader, &last, 1, &read, &at) && read == 1 && last != '\n';
 }
+
+// Held while a line is appended. Every appender of this program takes it. A
+// lock on the file's bytes would keep other handles from reading them, so
+// the lock is on a byte far beyond any end the file will have.
+class AppendLock {
+ public:
+  explicit AppendLock(HANDLE handle) : handle_(handle) {
+    OVERLAPPED at = at_offset(LOCKED_BYTE);
+    locked_ = handle_ != nullptr && LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at);
+  }
+  ~AppendLock() {
+    OVERLAPPED at = at_offset(LOCKED_BYTE);
+    if (locked_) UnlockFileEx(handle_, 0, 1, 0, &at);
+  }
+  AppendLock(const AppendLock&) = delete;
+  AppendLock& operator=(const AppendLock&) = delete;
+
+ private:
+  static constexpr ULONGLONG LOCKED_BYTE = 0x7FFFFFFFFFFFFFFEull;
+  HANDLE handle_;
+  bool locked_ = false;
+};
 
 }  // namespace
 
@@ -72,14 +99,15 @@ AppendFile::AppendFile(const fs::path& file) {
     open_problem_ = last_error_text();
     return;
   }
-  LARGE_INTEGER size{};
-  if (GetFileType(handle_) == FILE_TYPE_DISK && GetFileSizeEx(handle_, &size) &&
-      size.QuadPart > 0) {
-    ended_mid_line_ = !last_byte_is_line_feed(file, size.QuadPart);
-  }
+  if (GetFileType(handle_) != FILE_TYPE_DISK) return;
+  // The appending handle can neither read nor lock: a second one does both.
+  reader_ = CreateFileW(file.c_str(), GENERIC_READ, SHARE_ALL, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (reader_ == INVALID_HANDLE_VALUE) reader_ = nullptr;
 }
 
 AppendFile::~AppendFile() {
+  if (reader_ != nullptr) CloseHandle(reader_);
   if (handle_ != nullptr) CloseHandle(handle_);
 }
 
@@ -87,8 +115,11 @@ bool AppendFile::is_open() const {
   return handle_ != nullptr;
 }
 
-WriteOutcome AppendFile::append(std::string_view bytes) {
+WriteOutcome AppendFile::append_line(std::string_view line, std::string_view line_end) {
   if (handle_ == nullptr) return {0, open_problem_};
+  const AppendLock lock(reader_);
+  std::string bytes(ends_mid_line(reader_) ? line_end : std::string_view());
+  bytes += line;
   const DWORD size = static_cast<DWORD>(std::min(bytes.size(), LARGEST_WRITE));
   DWORD written = 0;
   if (!WriteFile(handle_, bytes.data(), size, &written, nullptr)) return {0, last_error_text()};
@@ -151,20 +182,46 @@ std::string error_text(int error) {
   return std::generic_category().message(error);
 }
 
-// Whether the regular file `file`, opened for appending as `appended`, ends
-// with a line feed. That descriptor cannot read, so the byte is read through a
-// second one, if that is still the same file.
-bool last_byte_is_line_feed(const fs::path& file, const struct stat& appended) {
+// A descriptor that reads the regular file `file`, opened for appending as
+// `appended` (which cannot read), if it is still the same file; else -1.
+int reader_of(const fs::path& file, const struct stat& appended) {
   const int reader = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (reader < 0) return true;  // nothing known: taken as whole
+  if (reader < 0) return -1;
   struct stat read_status {};
-  char last = '\n';
-  const bool known = ::fstat(reader, &read_status) == 0 && read_status.st_dev == appended.st_dev &&
-                     read_status.st_ino == appended.st_ino && read_status.st_size > 0 &&
-                     ::pread(reader, &last, 1, read_status.st_size - 1) == 1;
+  if (::fstat(reader, &read_status) == 0 && read_status.st_dev == appended.st_dev &&
+      read_status.st_ino == appended.st_ino) {
+    return reader;
+  }
   ::close(reader);
-  return !known || last == '\n';
+  return -1;
 }
+
+// Whether the file's last byte is other than a line feed; an empty file, or
+// one that cannot be read, is taken as whole.
+bool ends_mid_line(int reader) {
+  struct stat status {};
+  char last = '\n';
+  return reader >= 0 && ::fstat(reader, &status) == 0 && status.st_size > 0 &&
+         ::pread(reader, &last, 1, status.st_size - 1) == 1 && last != '\n';
+}
+
+// Held while a line is appended. Every appender of this program takes it;
+// where the system has no such locks, lines are appended without.
+class AppendLock {
+ public:
+  explicit AppendLock(int descriptor) : descriptor_(descriptor) {
+    int result = 0;
+    do {
+      result = ::flock(descriptor_, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+  }
+  ~AppendLock() { ::flock(descriptor_, LOCK_UN); }
+  AppendLock(const AppendLock&) = delete;
+  AppendLock& operator=(const AppendLock&) = delete;
+
+ private:
+  int descriptor_;
+};
 
 }  // namespace
 
@@ -186,12 +243,13 @@ AppendFile::AppendFile(const fs::path& file) {
   const int flags = ::fcntl(descriptor_, F_GETFL);
   if (flags >= 0) ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK);
   struct stat status {};
-  if (::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-    ended_mid_line_ = !last_byte_is_line_feed(file, status);
+  if (::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+    reader_ = reader_of(file, status);
   }
 }
 
 AppendFile::~AppendFile() {
+  if (reader_ >= 0) ::close(reader_);
   if (descriptor_ >= 0) ::close(descriptor_);
 }
 
@@ -199,8 +257,11 @@ bool AppendFile::is_open() const {
   return descriptor_ >= 0;
 }
 
-WriteOutcome AppendFile::append(std::string_view bytes) {
+WriteOutcome AppendFile::append_line(std::string_view line, std::string_view line_end) {
   if (descriptor_ < 0) return {0, open_problem_};
+  const AppendLock lock(descriptor_);
+  std::string bytes(ends_mid_line(reader_) ? line_end : std::string_view());
+  bytes += line;
   ssize_t written = 0;
   do {
     written = ::write(descriptor_, bytes.data(), bytes.size());

@@ -24,9 +24,9 @@ struct WriteOutcome {
   std::string problem;  // empty when every byte went out
 };
 
-// A file opened for appending only. Each append is one write at the file's
-// end, so that the bytes of one append stay together however many processes
-// append to the same file at once.
+// A file opened for appending lines only. Each line is one write at the
+// file's end, so that the bytes of one line stay together however many
+// processes append to the same file at once.
 class AppendFile {
  public:
   // Opens `file`, creating it when it is missing. A named pipe without a
@@ -39,20 +39,24 @@ class AppendFile {
   bool is_open() const;
   // Why the file could not be opened; empty when it is open.
   const std::string& open_problem() const { return open_problem_; }
-  // Whether the file was a regular file that did not end with a line feed
-  // when it was opened: its last line was cut short.
-  bool ended_mid_line() const { return ended_mid_line_; }
 
-  WriteOutcome append(std::string_view bytes);
+  // Appends `line`, which ends with its line end, in one write. When the
+  // file's last line has no line end (a run before was cut short, or a write
+  // of this one), `line_end` goes first in the same write, so that `line` is
+  // not glued onto it. The look at the file's end and the write happen under
+  // a lock that every appender of this program takes: another process's line
+  // still being written is never taken for one cut short.
+  WriteOutcome append_line(std::string_view line, std::string_view line_end);
 
  private:
 #ifdef _WIN32
   void* handle_;
+  void* reader_ = nullptr;  // on the same file, to read its last byte; null if it cannot
 #else
   int descriptor_ = -1;
+  int reader_ = -1;  // on the same regular file, to read its last byte; -1 if none
 #endif
   std::string open_problem_;
-  bool ended_mid_line_ = false;
 };
 
 // Creates `file`, which must not exist yet, holding `bytes`, and makes its

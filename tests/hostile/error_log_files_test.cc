@@ -119,6 +119,9 @@ TEST_F(HostileErrorLog, NamesThatAreNoTextKeepTheirLines) {
 
 // Two runs writing the same log at once: each line goes out in one write to
 // the log's end, so no line is split by the other's.
+// Every line also looks at the log's end for a line cut short: the other
+// process's line still being written must never be taken for one (which
+// would leave an empty line).
 TEST_F(HostileErrorLog, TwoProcessesAppendingNeverMixTheirLines) {
   // Enough for lines split into two writes to be caught mixed many times
   // over (about 1.5 in 100 were), few enough for a busy machine.
