@@ -51,7 +51,7 @@ log_messages() { # FILE ENCODING
 }
 
 # --- The corpus: generated logs under a Japanese folder, and one file
-# without a seat text, which both methods log (E1-1, E3-1).
+# without a seat text, which every method logs (E3-1 for hands, else E1-1).
 corpus=$work/天鳳/ログ
 "$loggen" --out "$corpus" --games 300 --seed 16 --subfolders 3 --plain-share 0.1 >/dev/null
 printf 'no seat in this name' >"$corpus/壊れた.mjlog"
@@ -62,14 +62,28 @@ cases=(
   "--method overall --room 1 --length 1 --recent 40"
   "--method hands --players 2 --recent 25"
   "--method overall --players 3 --length 2"
+  "--method history --window 25"
+  "--method analysis --players 2"
 )
 formats=(json csv text)
+
+# The same report on both systems. The history's game list names each game's
+# file, in each system's own path text (the error logs below check that
+# text): its JSON is compared without the paths, its other formats not.
+same_report() { # LINUX_OUTPUT WINDOWS_OUTPUT OPTIONS...
+  if [[ " ${*:3} " == *" history "* ]]; then
+    cmp -s <(sed 's/"path": "[^"]*"/"path"/' "$1") <(sed 's/"path": "[^"]*"/"path"/' "$2")
+  else
+    cmp -s "$1" "$2"
+  fi
+}
 
 for code_page in 1252 932; do
   export HAINERIA_WINE_LOCALE=${LOCALE_OF[$code_page]}
   for i in "${!cases[@]}"; do
     read -ra options <<<"${cases[$i]}"
     for format in "${formats[@]}"; do
+      [[ ${cases[$i]} == *history* && $format != json ]] && continue
       # The folder as Linux and Windows users type it: with a trailing
       # separator, and on Windows once with backslashes, once with "/".
       if ((i % 2 == 0)); then win_folder="$(windows_text "$corpus")\\"; else win_folder="Z:$corpus/"; fi
@@ -78,7 +92,7 @@ for code_page in 1252 932; do
         >"$work/linux.out"
       "$wine" "$windows_cli" "${options[@]}" --format "$format" \
         --error-log "$(windows_text "$work/windows.log")" "$win_folder" >"$work/windows.out"
-      if cmp -s "$work/linux.out" "$work/windows.out"; then
+      if same_report "$work/linux.out" "$work/windows.out" "${options[@]}"; then
         pass
       else
         fail "code page $code_page, ${cases[$i]} --format $format: the reports differ"
@@ -114,14 +128,15 @@ done
 if [[ -n $real_logs && -d $real_logs ]]; then
   export HAINERIA_WINE_LOCALE=${LOCALE_OF[932]}
   for options in "--method overall" "--method hands" "--method overall --players 2" \
-    "--method hands --players 3" "--method overall --recent 10"; do
+    "--method hands --players 3" "--method overall --recent 10" "--method history" \
+    "--method analysis"; do
     read -ra split <<<"$options"
     "$linux_cli" "${split[@]}" --format json --error-log "$work/linux.log" "$real_logs" \
       >"$work/linux.out"
     "$wine" "$windows_cli" "${split[@]}" --format json \
       --error-log "$(windows_text "$work/windows.log")" "$(windows_text "$real_logs")" \
       >"$work/windows.out"
-    if cmp -s "$work/linux.out" "$work/windows.out"; then pass; else
+    if same_report "$work/linux.out" "$work/windows.out" "${split[@]}"; then pass; else
       fail "real logs, $options: the reports differ"
     fi
   done
