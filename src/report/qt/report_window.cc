@@ -12,12 +12,9 @@ namespace report_qt {
 namespace {
 
 constexpr int COLUMN_COUNT = 4;
-// Outer spacing of a table within its column.
-constexpr int TABLE_PAD_X = 20;
-constexpr int TABLE_PAD_Y = 10;
 
-QVBoxLayout* add_column_frame(QWidget& window, QHBoxLayout& columns, int number) {
-  auto* frame = new QWidget(&window);
+QVBoxLayout* add_column_frame(QWidget& columns_widget, QHBoxLayout& columns, int number) {
+  auto* frame = new QWidget(&columns_widget);
   frame->setObjectName(QStringLiteral("column%1").arg(number));
   auto* tables = new QVBoxLayout(frame);
   tables->setContentsMargins(0, 0, 0, 0);
@@ -28,19 +25,23 @@ QVBoxLayout* add_column_frame(QWidget& window, QHBoxLayout& columns, int number)
 
 }  // namespace
 
-QWidget* open_report_window(const report::Report& report, const QString& title) {
+QWidget* new_report_window(const QString& title) {
   // The window owns itself: it is deleted when the user or the main window closes it.
   auto* window = new QWidget;
   window->setObjectName(QStringLiteral("report_window"));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(title);
+  return window;
+}
 
-  auto* columns = new QHBoxLayout(window);
+QWidget* new_table_columns(const report::Report& report, QWidget* parent) {
+  auto* widget = new QWidget(parent);
+  auto* columns = new QHBoxLayout(widget);
   columns->setContentsMargins(0, 0, 0, 0);
   columns->setSpacing(0);
   std::array<QVBoxLayout*, COLUMN_COUNT> frames{};
   for (int number = 1; number <= COLUMN_COUNT; ++number) {
-    frames[number - 1] = add_column_frame(*window, *columns, number);
+    frames[number - 1] = add_column_frame(*widget, *columns, number);
   }
   columns->addStretch();  // columns keep to the left
 
@@ -49,11 +50,22 @@ QWidget* open_report_window(const report::Report& report, const QString& title) 
   for (const report::Table& table : report.tables) {
     const int column = std::clamp(table.column, 1, COLUMN_COUNT);
     QVBoxLayout& frame = *frames[column - 1];
-    frame.addLayout(
-        padded(new ResultTableView(table, frame.parentWidget()), TABLE_PAD_X, TABLE_PAD_Y));
+    auto* view = new ResultTableView(table, frame.parentWidget());
+    QBoxLayout* parcel = padded(view, TABLE_PAD_X, TABLE_PAD_Y);
+    // A table narrower than its column's widest keeps to the left with the rest.
+    parcel->setAlignment(view, Qt::AlignLeft);
+    frame.addLayout(parcel);
   }
   for (QVBoxLayout* frame : frames) frame->addStretch();  // tables keep to the top
+  return widget;
+}
 
+QWidget* open_report_window(const report::Report& report, const QString& title) {
+  QWidget* window = new_report_window(title);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(new_table_columns(report, window));
   window->show();
   return window;
 }
