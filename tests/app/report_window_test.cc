@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <variant>
@@ -16,6 +17,7 @@
 
 #include "gamelog/error_log.h"
 #include "loggen/loggen.h"
+#include "report/analysis_qt/analysis_window.h"
 #include "report/qt/result_table.h"
 #include "statistics/statistics.h"
 #include "support/test_support.h"
@@ -109,19 +111,37 @@ void expect_exact_fit(const QTreeWidget& view) {
 }
 
 // Tables stand top-down in their column frame, in the order the report adds
-// them, with 20 px to their left and right and 10 px above and below.
+// them, with 20 px to their left and 10 px above and below; the column is
+// 20 px wider on the right than its widest table, and narrower ones keep to
+// the left.
 void expect_column_placement(const std::vector<const QTreeWidget*>& column) {
   int top = 10;
+  int widest = 0;
   for (const QTreeWidget* view : column) {
     EXPECT_EQ(view->x(), 20);
     EXPECT_EQ(view->y(), top);
-    EXPECT_EQ(view->parentWidget()->width(), view->width() + 40);
     top = view->geometry().bottom() + 1 + 20;
+    widest = std::max(widest, view->width());
   }
+  if (!column.empty()) EXPECT_EQ(column.front()->parentWidget()->width(), widest + 40);
 }
 
+// A report and the window that shows it: the play analysis has a window of
+// its own, whose tables stand as in every report window.
+struct ReportKind {
+  const char* name;
+  statistics::Method method;
+  QWidget* (*open)(const report::Report& report, const QString& title);
+};
+
+const ReportKind REPORT_KINDS[] = {
+    {"Overall", statistics::Method::overall, open_report_window},
+    {"Hands", statistics::Method::hands, open_report_window},
+    {"Analysis", statistics::Method::analysis, analysis_qt::open_analysis_window},
+};
+
 // A small folder of generated logs, written once for all the cases.
-class ReportWindowTest : public testing::TestWithParam<statistics::Method> {
+class ReportWindowTest : public testing::TestWithParam<ReportKind> {
  protected:
   static void SetUpTestSuite() {
     logs_ = new test_support::TempDir;
@@ -146,10 +166,10 @@ class ReportWindowTest : public testing::TestWithParam<statistics::Method> {
 test_support::TempDir* ReportWindowTest::logs_ = nullptr;
 
 TEST_P(ReportWindowTest, ShowsEveryTableOfTheReportInItsColumn) {
-  const report::Report report = run(GetParam());
+  const report::Report report = run(GetParam().method);
   ASSERT_FALSE(report.tables.empty());
   const QString title = QStringLiteral("通常集計 — 四麻 — log");
-  const QPointer<QWidget> window = open_report_window(report, title);
+  const QPointer<QWidget> window = GetParam().open(report, title);
   ASSERT_FALSE(window.isNull());
   EXPECT_EQ(window->windowTitle(), title);
   EXPECT_TRUE(window->isWindow());
@@ -187,10 +207,9 @@ TEST_P(ReportWindowTest, ShowsEveryTableOfTheReportInItsColumn) {
   window->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothMethods, ReportWindowTest,
-                         testing::Values(statistics::Method::overall, statistics::Method::hands),
-                         [](const testing::TestParamInfo<statistics::Method>& info) {
-                           return info.param == statistics::Method::hands ? "Hands" : "Overall";
+INSTANTIATE_TEST_SUITE_P(EveryReport, ReportWindowTest, testing::ValuesIn(REPORT_KINDS),
+                         [](const testing::TestParamInfo<ReportKind>& info) {
+                           return std::string(info.param.name);
                          });
 
 // A column is as wide as the report says while its texts fit, and as wide as
