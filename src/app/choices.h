@@ -39,6 +39,7 @@ inline constexpr MethodChoice METHOD_CHOICES[] = {
     {"通常集計", 0, statistics::Method::overall},
     {"和了役集計", 1, statistics::Method::hands},
     {"成績推移", 2, statistics::Method::history},
+    {"詳細分析", 3, statistics::Method::analysis},
 };
 
 // The method that every start of the program begins with.

@@ -9,6 +9,7 @@
 #include "app/report_title.h"
 #include "app/status_text.h"
 #include "calendar/day.h"
+#include "report/analysis_qt/analysis_window.h"
 #include "report/history_qt/history_window.h"
 #include "report/qt/report_window.h"
 
@@ -31,6 +32,18 @@ const MethodChoice& method_choice(const settings::IntegerValue& value) {
     if (choice.value == value.value()) return choice;
   }
   return FIRST_METHOD;
+}
+
+// The window of a completed run: the history's over its games, the play
+// analysis's with its chart, else the report window; none without a result.
+QWidget* open_result_window(statistics::Method method, statistics::RunOutcome& outcome,
+                            const QString& title) {
+  if (outcome.games) return history_qt::open_history_window(std::move(*outcome.games), title);
+  if (!outcome.report) return nullptr;
+  if (method == statistics::Method::analysis) {
+    return analysis_qt::open_analysis_window(*outcome.report, title);
+  }
+  return report_qt::open_report_window(*outcome.report, title);
 }
 
 }  // namespace
@@ -92,9 +105,10 @@ void MainWindow::start_clicked() {
   };
   const QString title = report_title(method.label, request.filters, request.folder);
   set_running(true);
-  run_ = std::make_unique<BackgroundRun>(
-      services_.run, std::move(request), *this,
-      [this, title](RunEnd end) { run_finished(title, std::move(end)); });
+  run_ = std::make_unique<BackgroundRun>(services_.run, std::move(request), *this,
+                                         [this, method = method.method, title](RunEnd end) {
+                                           run_finished(method, title, std::move(end));
+                                         });
 }
 
 void MainWindow::stop_clicked() {
@@ -104,17 +118,14 @@ void MainWindow::stop_clicked() {
   progress_label_->setText(stopping_status());
 }
 
-void MainWindow::run_finished(const QString& title, RunEnd end) {
+void MainWindow::run_finished(statistics::Method method, const QString& title, RunEnd end) {
   const bool stopped = run_->stop_requested();
   run_.reset();
   set_running(false);
   if (!stopped && end.outcome.status == statistics::RunStatus::completed) {
     std::erase_if(report_windows_, [](const QPointer<QWidget>& window) { return window.isNull(); });
-    if (end.outcome.games) {
-      report_windows_.emplace_back(
-          history_qt::open_history_window(std::move(*end.outcome.games), title));
-    } else if (end.outcome.report) {
-      report_windows_.emplace_back(report_qt::open_report_window(*end.outcome.report, title));
+    if (QWidget* window = open_result_window(method, end.outcome, title)) {
+      report_windows_.emplace_back(window);
     }
   }
   show_status(run_end_status(end.outcome, stopped, end.folder_found));

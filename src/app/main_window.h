@@ -72,7 +72,7 @@ class MainWindow final : public QWidget {
   QWidget* build_status_frame();
   QWidget* build_link_frame();
 
-  void run_finished(const QString& title, RunEnd end);
+  void run_finished(statistics::Method method, const QString& title, RunEnd end);
   void set_running(bool running);
   void show_progress();
   void show_status(const QString& run_text);

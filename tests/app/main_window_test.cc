@@ -308,6 +308,83 @@ TEST_F(MainWindowTest, ClickedButtonsSetTheirValues) {
   EXPECT_EQ(run.filters.players, 2);
 }
 
+// Each button of 集計方法 runs its own statistics, and a completed run of the
+// play analysis opens its own report window, with the by-turn chart, titled
+// like the others.
+TEST_F(MainWindowTest, EachMethodButtonRunsItsMethodAndOpensItsWindow) {
+  struct Case {
+    const char* label;
+    statistics::Method method;
+    bool chart;
+  };
+  const Case cases[] = {
+      {"詳細分析", statistics::Method::analysis, true},
+      {"和了役集計", statistics::Method::hands, false},
+      {"通常集計", statistics::Method::overall, false},
+  };
+  open_window();
+  field("folder").setText(QStringLiteral("/data/log"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    radio("method", c.label).click();
+    start();
+    ASSERT_FALSE(runs_.empty());
+    EXPECT_EQ(runs_.back().method, c.method);
+    const std::vector<QWidget*> reports = visible_report_windows();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports.front()->windowTitle().toStdString(), std::string(c.label) + " — 四麻 — log");
+    EXPECT_EQ(reports.front()->findChild<QWidget*>(QStringLiteral("by_turn_chart")) != nullptr,
+              c.chart);
+    reports.front()->close();
+  }
+}
+
+// The fourth button is reached from the keyboard as the others are: Tab
+// stops at the group, and the arrow keys move through it, checking the
+// button they reach.
+TEST_F(MainWindowTest, AnalysisButtonIsReachedByKeyboard) {
+  MainWindow& window = open_window();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QAbstractButton& first = radio("method", "通常集計");
+  QAbstractButton& analysis = radio("method", "詳細分析");
+  EXPECT_TRUE(analysis.focusPolicy() & Qt::TabFocus);
+  // Tab goes round the window and stops at the group's checked button.
+  field("folder").setFocus();
+  bool reached = false;
+  for (int press = 0; press < 40 && !reached; ++press) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached = QApplication::focusWidget() == &first;
+  }
+  ASSERT_TRUE(reached);
+  for (int press = 0; press < 3; ++press) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), &analysis);
+  EXPECT_EQ(checked("method"), std::vector<std::string>{"詳細分析"});
+  start();
+  ASSERT_EQ(runs_.size(), 1U);
+  EXPECT_EQ(runs_.front().method, statistics::Method::analysis);
+}
+
+// The method is not one of the stored values: a run of the play analysis
+// writes the same settings as any other, and the next start of the program
+// begins at 通常集計 again.
+TEST_F(MainWindowTest, AnalysisMethodIsNotStored) {
+  open_window();
+  radio("method", "詳細分析").click();
+  start();
+  EXPECT_EQ(settings_text(), platform_lines("[SETTINGS]\n"
+                                            "dir = C:\\Users\\player/Documents/My Tenhou/log\n"
+                                            "lobby_type = 0\n"
+                                            "nan = 0\n"
+                                            "sanma = 1\n"
+                                            "recent = 0\n"
+                                            "\n"));
+  open_window();
+  EXPECT_EQ(checked("method"), std::vector<std::string>{"通常集計"});
+}
+
 TEST_F(MainWindowTest, FolderIsHandedOverExactlyAsTyped) {
   open_window();
   for (const char* typed : {"   ", " D:/logs ", "/ログ/天鳳"}) {
@@ -761,8 +838,8 @@ std::vector<std::string> report_texts(report::Report report) {
 
 // A run off the window's thread counts and writes what the statistics do when
 // called directly: the same tables and the same error-log lines in the same
-// order, for both methods, over generated logs with two files that each
-// method passes over, which the status line counts.
+// order, for each method with a report, over generated logs with two files
+// that each method passes over, which the status line counts.
 TEST_F(MainWindowTest, WindowRunGivesTheReportAndErrorLinesOfADirectRun) {
   const test_support::TempDir logs;
   loggen::Options options;
@@ -777,7 +854,7 @@ TEST_F(MainWindowTest, WindowRunGivesTheReportAndErrorLinesOfADirectRun) {
 
   open_window();
   field("folder").setText(QString::fromStdString(logs.text()));
-  for (const char* method : {"通常集計", "和了役集計"}) {
+  for (const char* method : {"通常集計", "和了役集計", "詳細分析"}) {
     SCOPED_TRACE(method);
     const fs::path window_log = folder_.path() / (std::string(method) + "-window.log");
     const fs::path direct_log = folder_.path() / (std::string(method) + "-direct.log");
