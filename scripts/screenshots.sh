@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the documentation's pictures of the real windows: the reports of the
-# overall and winning-hand statistics, the three pages of the history window
-# over generated game logs and the main window with the status line of its
-# last run, written to docs/images/ as report-overall.png, report-hands.png,
+# overall and winning-hand statistics and of the play analysis, the three
+# pages of the history window over generated game logs and the main window
+# with the status line of its last run, written to docs/images/ as
+# report-overall.png, report-hands.png, report-analysis.png,
 # history-charts.png, history-tables.png, history-games.png and
 # main-window.png. Runs under a virtual display (xvfb-run) with a window
 # manager (openbox), so that the pictures show each window's frame and title
@@ -30,8 +31,9 @@ head -c 100 "$(find "$logs" -name '*.mjlog' | sort | head -n 1)" \
   >"$logs/2024010101gm-0009-0000-11111111&tw=0.mjlog"
 
 # Fixed window fonts and style, whatever the machine's desktop settings.
+# The screen is wide enough for the play analysis's four columns of tables.
 export QT_QPA_PLATFORM=xcb QT_STYLE_OVERRIDE=Fusion LANG=C.UTF-8
-xvfb-run -a -s "-screen 0 1600x1200x24 -dpi 96" bash -c '
+xvfb-run -a -s "-screen 0 1920x1200x24 -dpi 96" bash -c '
   openbox --sm-disable &
   manager=$!
   "$0/tools/screenshots/haineria-screenshots" "$1" docs/images

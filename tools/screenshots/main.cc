@@ -1,12 +1,12 @@
 // haineria-screenshots LOG_FOLDER OUTPUT_FOLDER
 //
 // Builds the real main window over LOG_FOLDER, clicks 解析開始 once for each
-// aggregation method, and writes report-overall.png and report-hands.png of
-// the report windows, history-charts.png, history-tables.png and
-// history-games.png of the history window's three pages once its intervals
-// are worked out, and main-window.png of the main window, with the status
-// line of the last run, into OUTPUT_FOLDER. The settings and the error log go
-// to a temporary folder.
+// aggregation method, and writes report-overall.png, report-hands.png and
+// report-analysis.png of the report windows, history-charts.png,
+// history-tables.png and history-games.png of the history window's three
+// pages once its intervals are worked out, and main-window.png of the main
+// window, with the status line of the last run, into OUTPUT_FOLDER. The
+// settings and the error log go to a temporary folder.
 //
 // Under a window manager the pictures take in each window's frame and title.
 #include <QAbstractButton>
@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
   const bool done = picture_report(main_window, "通常集計", output, "report-overall.png") &&
                     picture_history(main_window, output) &&
                     picture_report(main_window, "和了役集計", output, "report-hands.png") &&
+                    picture_report(main_window, "詳細分析", output, "report-analysis.png") &&
                     save_picture(main_window, output, "main-window.png");
   return done ? 0 : 1;
 }
