@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -134,6 +135,11 @@ struct ReportKind {
   QWidget* (*open)(const report::Report& report, const QString& title);
 };
 
+// Test listings name a kind by its name.
+void PrintTo(const ReportKind& kind, std::ostream* out) {
+  *out << kind.name;
+}
+
 const ReportKind REPORT_KINDS[] = {
     {"Overall", statistics::Method::overall, open_report_window},
     {"Hands", statistics::Method::hands, open_report_window},
@@ -205,6 +211,9 @@ TEST_P(ReportWindowTest, ShowsEveryTableOfTheReportInItsColumn) {
     expect_column_placement(columns[i]);
   }
   window->close();
+  // Deleted now, as the event loop would delete it, and not left to the end of the program.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReport, ReportWindowTest, testing::ValuesIn(REPORT_KINDS),
