@@ -160,8 +160,8 @@ void expect_same_tables(const report::Report& shown, const report::Report& model
 
 // Every cell of the window is the model's, and printed as haineria-cli prints
 // a report, the window's cells give exactly what haineria-cli printed for the
-// same logs and filters: the judges of the window and of the command line see
-// the same figures.
+// same logs and filters: whoever reads the window and whoever reads the
+// command line's output see the same figures.
 TEST_F(AnalysisWindowTest, CellsAreTheCommandLinesCells) {
   struct Case {
     const char* name;
