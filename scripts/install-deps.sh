@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config        # compiler and build
+  ninja-build                      # the test script's builds
   qt6-base-dev                     # the desktop application
   qt6-charts-dev libqt6opengl6-dev # the history window's charts (Qt Charts needs Qt OpenGL's files)
   libdeflate-dev libre2-dev        # gzip and pattern searches

@@ -8,6 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Ninja keeps both cores busy across the targets of a build, where make
+# waits for each library before compiling what uses it. Folders made before
+# keep the generator that they were made with.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+
 # Each stage's time, printed at the end.
 timings=()
 stage() { # NAME COMMAND...
