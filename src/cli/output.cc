@@ -77,9 +77,22 @@ void write_text(std::ostream& out, const report::Report& report) {
   }
 }
 
+// Two value columns, as every row of the overall and winning-hand reports
+// has at most; a report with wider rows (the play analysis: value, count,
+// interval and reference) gets one column for each value, so that none is lost.
+std::size_t csv_value_columns(const report::Report& report) {
+  std::size_t columns = 2;
+  for (const report::Table& table : report.tables) {
+    for (const report::Row& row : table.rows) columns = std::max(columns, row.values.size());
+  }
+  return columns;
+}
+
 void write_csv(std::ostream& out, const report::Report& report) {
-  out << report::CSV_BYTE_ORDER_MARK << "table,column,label,value,value2,banded"
-      << report::CSV_LINE_END;
+  const std::size_t value_columns = csv_value_columns(report);
+  out << report::CSV_BYTE_ORDER_MARK << "table,column,label,value";
+  for (std::size_t v = 2; v <= value_columns; ++v) out << ",value" << v;
+  out << ",banded" << report::CSV_LINE_END;
   const std::vector<std::string> titles = table_titles(report);
   for (std::size_t t = 0; t < report.tables.size(); ++t) {
     const report::Table& table = report.tables[t];
@@ -87,7 +100,7 @@ void write_csv(std::ostream& out, const report::Report& report) {
       write_csv_field(out, titles[t]);
       out << ',' << table.column << ',';
       write_csv_field(out, row.label);
-      for (std::size_t v = 0; v < 2; ++v) {
+      for (std::size_t v = 0; v < value_columns; ++v) {
         out << ',';
         if (v < row.values.size()) write_csv_field(out, trimmed(row.values[v]));
       }

@@ -87,6 +87,24 @@ TEST(CliOutput, CsvHasOneLinePerRowWithItsTable) {
             "総合,4,試合数,3,,false\r\n");
 }
 
+// Guards the rows wider than two values (the play analysis's interval and
+// reference columns): each value gets a column and none is dropped, while the
+// header of the two-value reports stays as it was.
+TEST(CliOutput, CsvGivesEveryValueOfTheWidestRowAColumn) {
+  report::Report r{"analysis", {}, {}};
+  r.tables.push_back({1,
+                      {70, 60, 60, 60, 60},
+                      {"配牌", "値", "件数", "95%区間", "参考"},
+                      {{"0向聴", {"0.009", "13/1479", "0.005-0.015", "0.000"}, false},
+                       {"平均配牌向聴数", {"3.47", "1479"}, true}}});
+  std::ostringstream out;
+  cli::write_csv(out, r);
+  EXPECT_EQ(out.str(),
+            "\xEF\xBB\xBFtable,column,label,value,value2,value3,value4,banded\r\n"
+            "配牌,1,0向聴,0.009,13/1479,0.005-0.015,0.000,false\r\n"
+            "配牌,1,平均配牌向聴数,3.47,1479,,,true\r\n");
+}
+
 TEST(CliOutput, TextAlignsLabelsByTheirWidthOnScreen) {
   EXPECT_EQ(written(cli::write_text),
             "[役名]\n"
