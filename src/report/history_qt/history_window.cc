@@ -259,6 +259,9 @@ QWidget* HistoryWindow::build_charts() {
                       static_cast<double>(index));
   }
   rank_axis->setRange(rank_low - 1.0, rank_high + 1.0);
+  // Qt measures a right-hand category axis too narrow for its titles and would
+  // cut each to "…"; whole titles fit in the chart's margin.
+  rank_axis->setTruncateLabels(false);
   rate_chart->add_right_axis(rank_axis);
   rate_chart->set_line(rate_chart->add_line(QStringLiteral("段位"), QColor(RANK_COLOR), rank_axis),
                        ranks);
