@@ -17,11 +17,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "app/desktop_services.h"
 #include "app/main_window.h"
 #include "gamelog/error_log.h"
+#include "repeat_arguments.h"
 #include "settings/settings.h"
 
 namespace {
@@ -30,8 +32,10 @@ struct Method {
   const char* name;   // as printed
   const char* label;  // the radio button's text
 };
-constexpr std::array<Method, 3> METHODS = {
-    {{"overall", "通常集計"}, {"hands", "和了役集計"}, {"history", "成績推移"}}};
+constexpr std::array<Method, 4> METHODS = {{{"overall", "通常集計"},
+                                            {"hands", "和了役集計"},
+                                            {"history", "成績推移"},
+                                            {"analysis", "詳細分析"}}};
 
 // The windows that a run opens: a report, or the history's charts.
 bool is_run_window(const QWidget& window) {
@@ -86,14 +90,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
-  int repeat = 1;
-  if (arguments.size() == 3 && arguments[0] == QLatin1String("--repeat")) {
-    bool number = false;
-    repeat = arguments[1].toInt(&number);
-    if (!number || repeat < 1) repeat = 0;
-    arguments.remove(0, 2);
-  }
-  if (arguments.size() != 1 || repeat == 0) {
+  const std::optional<RepeatArguments> read = read_repeat_arguments(arguments);
+  if (!read) {
     std::fputs("usage: haineria-gui-click [--repeat N] FOLDER\n", stderr);
     return 2;
   }
@@ -110,12 +108,12 @@ int main(int argc, char** argv) {
   settings::Settings settings =
       settings::Settings::load(in_working_folder(settings::SETTINGS_FILE));
   settings::WindowValues values;
-  values.folder = arguments[0].toStdString();
+  values.folder = read->folder.toStdString();
   app::MainWindow window(settings, values, app::desktop_services(error_log, QString()));
   window.show();
   QCoreApplication::processEvents();
 
-  for (int round = 0; round < repeat; ++round) {
+  for (int round = 0; round < read->repeat; ++round) {
     for (const Method& method : METHODS) {
       const double milliseconds = time_click(window, method);
       if (milliseconds < 0) {

@@ -14,8 +14,10 @@
 #include <QPixmap>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "gamelog/error_log.h"
+#include "repeat_arguments.h"
 #include "statistics/statistics.h"
 
 namespace {
@@ -32,12 +34,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
-  int repeat = 1;
-  if (arguments.size() == 3 && arguments[0] == QLatin1String("--repeat")) {
-    repeat = arguments[1].toInt();
-    arguments.remove(0, 2);
-  }
-  if (arguments.size() != 1 || repeat < 1) {
+  const std::optional<RepeatArguments> read = read_repeat_arguments(arguments);
+  if (!read) {
     std::fputs("usage: haineria-history-window [--repeat N] FOLDER\n", stderr);
     return 2;
   }
@@ -45,14 +43,14 @@ int main(int argc, char** argv) {
   gamelog::ErrorLog no_error_log;
   auto start = std::chrono::steady_clock::now();
   const statistics::RunOutcome outcome = statistics::run(
-      {statistics::Method::history, arguments[0].toStdString(), {}}, {no_error_log, {}});
+      {statistics::Method::history, read->folder.toStdString(), {}}, {no_error_log, {}});
   if (!outcome.games) {
     std::fprintf(stderr, "haineria-history-window: %s\n", outcome.problem.c_str());
     return 1;
   }
   std::printf("walk %.1f (%zu games)\n", milliseconds_since(start), outcome.games->games.size());
 
-  for (int round = 0; round < repeat; ++round) {
+  for (int round = 0; round < read->repeat; ++round) {
     const history::GameList games = *outcome.games;
     start = std::chrono::steady_clock::now();
     auto* window = new history_qt::HistoryWindow(games, history_qt::desktop_history_services());

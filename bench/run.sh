@@ -236,7 +236,7 @@ print_report() {
     echo
     echo "desktop click to report window, 10,000 generated games, $cores threads (seconds)"
     printf '  %-10s %8s %8s %8s %12s %12s\n' method min median max "CLI median" "GUI - CLI"
-    for label in overall hands history; do
+    for label in overall hands history analysis; do
       read -r min med max _ <<<"$(stats generated-10000 "$cores" "gui $label")"
       local cli_median
       cli_median=$(median generated-10000 "$cores" "$label")
