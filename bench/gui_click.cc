@@ -88,13 +88,8 @@ double time_click(app::MainWindow& window, const Method& method) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  QStringList arguments = QCoreApplication::arguments();
-  arguments.removeFirst();
-  const std::optional<RepeatArguments> read = read_repeat_arguments(arguments);
-  if (!read) {
-    std::fputs("usage: haineria-gui-click [--repeat N] FOLDER\n", stderr);
-    return 2;
-  }
+  const std::optional<RepeatArguments> read = read_repeat_arguments("haineria-gui-click");
+  if (!read) return 2;
   QTemporaryDir working_folder;
   if (!working_folder.isValid()) {
     std::fputs("haineria-gui-click: cannot create a temporary folder\n", stderr);

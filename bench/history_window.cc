@@ -32,13 +32,8 @@ double milliseconds_since(const std::chrono::steady_clock::time_point& start) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  QStringList arguments = QCoreApplication::arguments();
-  arguments.removeFirst();
-  const std::optional<RepeatArguments> read = read_repeat_arguments(arguments);
-  if (!read) {
-    std::fputs("usage: haineria-history-window [--repeat N] FOLDER\n", stderr);
-    return 2;
-  }
+  const std::optional<RepeatArguments> read = read_repeat_arguments("haineria-history-window");
+  if (!read) return 2;
 
   gamelog::ErrorLog no_error_log;
   auto start = std::chrono::steady_clock::now();
