@@ -42,7 +42,9 @@ stage "Windows end-to-end" scripts/windows/end-to-end.sh build build-win64
 # machine otherwise; the fuzzing build below checks the SSE2 and AVX2 ones.
 stage "sanitizer build and tests" scripts/sanitize.sh -DHAINERIA_BUILD_GUI=OFF \
   -DHAINERIA_BUILD_BENCH=OFF -DHAINERIA_BUILD_GENERATOR_TESTS=OFF -DHAINERIA_SCALAR_ONLY=ON
-stage "fuzzing" scripts/fuzz.sh "${HAINERIA_FUZZ_SECONDS:-10}"
+# Five seconds a target, a check that each still runs and finds nothing at
+# once; the long runs are made by hand with scripts/fuzz.sh SECONDS.
+stage "fuzzing" scripts/fuzz.sh "${HAINERIA_FUZZ_SECONDS:-5}"
 
 echo "== timings"
 printf '%s\n' "${timings[@]}"
