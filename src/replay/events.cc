@@ -1,6 +1,6 @@
 #include "replay/events.h"
 
-#include <charconv>
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -27,12 +27,19 @@ constexpr std::string_view SEED_KEY = R"( seed=")";
 constexpr std::string_view M_KEY = R"( m=")";
 constexpr std::string_view STEP_KEY = R"( step=")";
 
-// Decimal digits only, as the service writes its numbers.
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Decimal digits only, as the service writes its numbers. Read by hand: nearly every tag holds
+// a number, and nine digits never overflow.
 std::optional<std::uint32_t> number(std::string_view text) {
   if (text.empty() || text.size() > MAX_DIGITS) return std::nullopt;
   std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  for (const char c : text) {
+    if (!is_digit(c)) return std::nullopt;
+    value = value * 10 + static_cast<std::uint32_t>(c - '0');
+  }
   return value;
 }
 
@@ -69,16 +76,28 @@ bool for_each_piece(std::string_view list, Take take) {
   }
 }
 
-// A list of tile ids; an empty text is an empty list.
+// A list of tile ids; an empty text is an empty list. Read digit by digit in one pass, as the
+// starting hands hold most of the numbers of a log; each id is what tile() would accept.
 bool read_tiles(std::string_view text, TileList& list) {
   list.size = 0;
   if (text.empty()) return true;
-  return for_each_piece(text, [&list](std::string_view piece) {
-    const std::optional<std::uint8_t> id = tile(piece);
-    if (!id || list.size == TileList::CAPACITY) return false;
-    list.tiles[list.size++] = *id;
-    return true;
-  });
+  std::uint32_t id = 0;
+  std::size_t digits = 0;
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    const bool piece_ends = at == text.size() || text[at] == ',';
+    if (!piece_ends) {
+      if (!is_digit(text[at])) return false;
+      id = id * 10 + static_cast<std::uint32_t>(text[at] - '0');
+      ++digits;
+      continue;
+    }
+    if (digits == 0 || digits > MAX_DIGITS || id >= TILE_COUNT) return false;
+    if (list.size == TileList::CAPACITY) return false;
+    list.tiles[list.size++] = static_cast<std::uint8_t>(id);
+    id = 0;
+    digits = 0;
+  }
+  return true;
 }
 
 // The element name is `name` exactly: a blank or the closing "/" follows it.
@@ -92,9 +111,7 @@ std::optional<std::string_view> tile_digits(std::string_view text) {
   constexpr std::size_t FRAME = 4;  // "<", the letter, "/>"
   if (text.size() <= FRAME) return std::nullopt;
   const std::string_view digits = text.substr(2, text.size() - FRAME);
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-  }
+  if (!std::all_of(digits.begin(), digits.end(), is_digit)) return std::nullopt;
   return digits;
 }
 
@@ -157,22 +174,35 @@ void read_dora(std::string_view text, Event& event) {
   event.readable = read_value(text, HAI_KEY, tile, event.tile);
 }
 
-// A draw or discard tag of `letter`, if it is one.
-bool read_tile_tag(std::string_view text, Event& event) {
-  const char letter = text[1];
+// What the letter after "<" of a draw or discard tag says: the event and the seat; kind none
+// for every other byte. Looked up once per tag, as nearly every tag is a draw or a discard.
+struct TileLetter {
+  EventKind kind = EventKind::none;
+  std::uint8_t seat = 0;
+};
+
+constexpr auto TILE_LETTERS = [] {
+  std::array<TileLetter, 256> letters{};
   for (int s = 0; s < SEATS; ++s) {
-    const bool draw = letter == gamelog::DRAW_LETTERS[s];
-    if (!draw && letter != DISCARD_LETTERS[s]) continue;
-    const std::optional<std::string_view> digits = tile_digits(text);
-    if (!digits) return false;
-    const std::optional<std::uint8_t> id = tile(*digits);
-    event.kind = draw ? EventKind::draw : EventKind::discard;
-    event.seat = static_cast<std::uint8_t>(s);
-    event.tile = id.value_or(0);
-    event.readable = id.has_value();
-    return true;
+    const auto seat = static_cast<std::uint8_t>(s);
+    letters[static_cast<unsigned char>(gamelog::DRAW_LETTERS[s])] = {EventKind::draw, seat};
+    letters[static_cast<unsigned char>(DISCARD_LETTERS[s])] = {EventKind::discard, seat};
   }
-  return false;
+  return letters;
+}();
+
+// A draw or discard tag, if it is one.
+bool read_tile_tag(std::string_view text, Event& event) {
+  const TileLetter letter = TILE_LETTERS[static_cast<unsigned char>(text[1])];
+  if (letter.kind == EventKind::none) return false;
+  const std::optional<std::string_view> digits = tile_digits(text);
+  if (!digits) return false;
+  const std::optional<std::uint8_t> id = tile(*digits);
+  event.kind = letter.kind;
+  event.seat = letter.seat;
+  event.tile = id.value_or(0);
+  event.readable = id.has_value();
+  return true;
 }
 
 }  // namespace
