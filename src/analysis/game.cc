@@ -25,10 +25,6 @@ bool takes_discard(replay::MeldKind kind) {
          kind == replay::MeldKind::open_kan;
 }
 
-int shanten_of(const SeatState& seat) {
-  return replay::shanten(seat.hand.kinds(), seat.call_count);
-}
-
 // Follows one game's rounds from the player's seat and counts into `c`. Shanten is worked
 // out only where a figure needs it: the starting hand, the hand after each of the player's
 // discards, and after the player's kan or north that another player wins on.
@@ -163,6 +159,10 @@ class PlayerWatch {
     }
   }
 
+  int shanten_of(const SeatState& seat) {
+    return shanten_tracker_(seat.hand.kinds(), seat.call_count);
+  }
+
   struct Round {
     bool tenpai = false;
     bool called = false;
@@ -175,6 +175,7 @@ class PlayerWatch {
   const int me_;
   Counters& c_;
   Round round_;
+  replay::ShantenTracker shanten_tracker_;
 };
 
 }  // namespace

@@ -31,11 +31,42 @@ int melds_wanted(int calls) {
   return detail::MAX_MELDS - calls;
 }
 
-// The distances of the three suits and the honours, in kind order.
-std::array<Distances, 4> group_distances(const TileCounts& hand) {
-  const detail::SuitTable& suits = suit_table();
-  return {suits.distances(&hand[0]), suits.distances(&hand[SUIT_LENGTH]),
-          suits.distances(&hand[2 * SUIT_LENGTH]), honour_table().distances(&hand[FIRST_HONOUR])};
+// The groups of kinds whose distances the tables give: the three suits and the honours, in
+// kind order.
+constexpr int GROUPS = ShantenTracker::GROUPS;
+
+constexpr int group_first_kind(int group) {
+  return group * SUIT_LENGTH;
+}
+constexpr int group_kinds(int group) {
+  return group < NUMBER_SUITS ? SUIT_LENGTH : HONOUR_KINDS;
+}
+
+Distances group_distance(const TileCounts& hand, int group) {
+  const std::uint8_t* counts = &hand[group_first_kind(group)];
+  return group < NUMBER_SUITS ? suit_table().distances(counts) : honour_table().distances(counts);
+}
+
+std::array<Distances, GROUPS> group_distances(const TileCounts& hand) {
+  std::array<Distances, GROUPS> groups;
+  for (int g = 0; g < GROUPS; ++g) groups[g] = group_distance(hand, g);
+  return groups;
+}
+
+bool same_group(const TileCounts& a, const TileCounts& b, int group) {
+  const int first = group_first_kind(group);
+  return std::equal(&a[first], &a[first] + group_kinds(group), &b[first]);
+}
+
+// The regular form's shanten from the distances of the two halves of the hand.
+int regular_from_halves(const Distances& low, const Distances& high, int calls) {
+  return detail::complete_distance(low, high, melds_wanted(calls)) - 1;
+}
+
+// The least of the forms the hand may take, its regular form's shanten being `regular`.
+int least_form(const TileCounts& hand, int calls, int regular) {
+  if (calls != 0) return regular;
+  return std::min({regular, seven_pairs_shanten(hand), thirteen_orphans_shanten(hand)});
 }
 
 // The kinds of one group that could complete it with one more tile: a held kind, or for a
@@ -68,7 +99,7 @@ std::uint64_t group_waits(const detail::GroupTable<Kinds, Runs>& table, const Ti
 
 std::uint64_t regular_waits(const TileCounts& hand, int calls) {
   const int melds = melds_wanted(calls);
-  const std::array<Distances, 4> group = group_distances(hand);
+  const std::array<Distances, GROUPS> group = group_distances(hand);
   const Distances low = combine(group[0], group[1]);
   const Distances high = combine(group[2], group[3]);
   if (detail::complete_distance(low, high, melds) != 1) return 0;
@@ -105,10 +136,8 @@ std::uint64_t thirteen_orphans_waits(const TileCounts& hand) {
 }  // namespace
 
 int regular_shanten(const TileCounts& hand, int calls) {
-  const std::array<Distances, 4> group = group_distances(hand);
-  return detail::complete_distance(combine(group[0], group[1]), combine(group[2], group[3]),
-                                   melds_wanted(calls)) -
-         1;
+  const std::array<Distances, GROUPS> group = group_distances(hand);
+  return regular_from_halves(combine(group[0], group[1]), combine(group[2], group[3]), calls);
 }
 
 // Seven different kinds held twice: each pair of the hand counts, each other kind it holds
@@ -135,9 +164,22 @@ int thirteen_orphans_shanten(const TileCounts& hand) {
 }
 
 int shanten(const TileCounts& hand, int calls) {
-  const int regular = regular_shanten(hand, calls);
-  if (calls != 0) return regular;
-  return std::min({regular, seven_pairs_shanten(hand), thirteen_orphans_shanten(hand)});
+  return least_form(hand, calls, regular_shanten(hand, calls));
+}
+
+int ShantenTracker::operator()(const TileCounts& hand, int calls) {
+  if (calls == calls_ && hand == hand_) return shanten_;
+  std::array<bool, GROUPS> changed{};
+  for (int g = 0; g < GROUPS; ++g) {
+    changed[g] = calls_ < 0 || !same_group(hand, hand_, g);
+    if (changed[g]) groups_[g] = group_distance(hand, g);
+  }
+  if (changed[0] || changed[1]) low_ = combine(groups_[0], groups_[1]);
+  if (changed[2] || changed[3]) high_ = combine(groups_[2], groups_[3]);
+  hand_ = hand;
+  calls_ = calls;
+  shanten_ = least_form(hand, calls, regular_from_halves(low_, high_, calls));
+  return shanten_;
 }
 
 bool is_complete(const TileCounts& hand, int calls) {

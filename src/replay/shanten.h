@@ -12,8 +12,10 @@
 // safely from any thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "replay/distances.h"
 #include "replay/tiles.h"
 
 namespace replay {
@@ -27,6 +29,25 @@ int thirteen_orphans_shanten(const TileCounts& hand);
 
 // A hand of 14 - 3 * calls tiles that is a win in one of the forms.
 bool is_complete(const TileCounts& hand, int calls);
+
+// The shanten of one seat's hand as the round goes on, a tile or two changing between two
+// looks: each group of kinds (a suit, the honours) whose copies did not change keeps its
+// distances, and each pair of groups its combination, so that only what the changed tiles touch
+// is worked out again. Always the same number as shanten().
+class ShantenTracker {
+ public:
+  static constexpr int GROUPS = NUMBER_SUITS + 1;  // the three suits and the honours
+
+  int operator()(const TileCounts& hand, int calls);
+
+ private:
+  TileCounts hand_{};
+  int calls_ = -1;  // no hand looked at yet
+  int shanten_ = 0;
+  std::array<detail::Distances, GROUPS> groups_{};
+  detail::Distances low_;   // the two lower suits together
+  detail::Distances high_;  // the third suit and the honours together
+};
 
 // Bit k (kind_bit) is set when the hand, of 13 - 3 * calls tiles, with one more tile of kind k
 // is complete; 0 for a hand that is not tenpai or has another number of tiles.

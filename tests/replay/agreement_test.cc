@@ -106,6 +106,25 @@ TEST(ShantenAgreement, LongHandIsAsFarAsItsBestDiscard) {
   }
 }
 
+// Guards what the tracker keeps between two looks: it follows each long hand and then the hands
+// its discards leave, one after another (one or two groups change between two of them, the
+// calls not at all), and from one sample hand to the next (any group and the calls may change),
+// giving the number of shanten() every time.
+TEST(ShantenAgreement, TrackerMatchesShantenAsTheHandChanges) {
+  replay::ShantenTracker tracker;
+  for (const SampleHand& s : sample()) {
+    ASSERT_EQ(tracker(s.hand, s.calls), replay::shanten(s.hand, s.calls)) << describe(s);
+    if (is_waiting_size(s)) continue;
+    for (int k = 0; k < replay::KIND_COUNT; ++k) {
+      if (s.hand[k] == 0) continue;
+      TileCounts after = s.hand;
+      --after[k];
+      ASSERT_EQ(tracker(after, s.calls), replay::shanten(after, s.calls))
+          << describe(s) << " without one of kind " << k;
+    }
+  }
+}
+
 // Guards the sample itself: it must reach the cases that need care, or agreement proves little.
 TEST(ShantenAgreement, SampleReachesTheHardCases) {
   int complete = 0, tenpai = 0, seven_pairs_tenpai = 0, many_waits = 0, fifth_copy_waits = 0;
