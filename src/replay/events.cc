@@ -1,6 +1,5 @@
 #include "replay/events.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -43,6 +42,12 @@ std::optional<std::uint32_t> number(std::string_view text) {
   return value;
 }
 
+// A number of `digits` digits whose value is `value` is a tile id: one to nine digits, as
+// number() takes, and an id below 136.
+bool names_tile(std::size_t digits, std::uint32_t value) {
+  return digits > 0 && digits <= MAX_DIGITS && value < TILE_COUNT;
+}
+
 std::optional<std::uint8_t> tile(std::string_view text) {
   const std::optional<std::uint32_t> value = number(text);
   if (!value || *value >= TILE_COUNT) return std::nullopt;
@@ -55,9 +60,20 @@ std::optional<std::uint8_t> seat(std::string_view text) {
   return static_cast<std::uint8_t>(*value);
 }
 
+// The first place of `key` in the tag. Looked for by what follows its blank, which a tag holds
+// far fewer times than it holds blanks, each place then checked for the blank before it.
+std::size_t find_key(std::string_view tag, std::string_view key) {
+  const std::string_view rest = key.substr(1);
+  for (std::size_t at = tag.find(rest, 1); at != std::string_view::npos;
+       at = tag.find(rest, at + 1)) {
+    if (tag[at - 1] == key[0]) return at - 1;
+  }
+  return std::string_view::npos;
+}
+
 // The text between `key` (a blank, the name, '=' and the opening quote) and the closing quote.
 std::optional<std::string_view> attribute(std::string_view tag, std::string_view key) {
-  const std::size_t at = tag.find(key);
+  const std::size_t at = find_key(tag, key);
   if (at == std::string_view::npos) return std::nullopt;
   const std::size_t begin = at + key.size();
   const std::size_t end = tag.find('"', begin);
@@ -91,8 +107,7 @@ bool read_tiles(std::string_view text, TileList& list) {
       ++digits;
       continue;
     }
-    if (digits == 0 || digits > MAX_DIGITS || id >= TILE_COUNT) return false;
-    if (list.size == TileList::CAPACITY) return false;
+    if (!names_tile(digits, id) || list.size == TileList::CAPACITY) return false;
     list.tiles[list.size++] = static_cast<std::uint8_t>(id);
     id = 0;
     digits = 0;
@@ -104,15 +119,6 @@ bool read_tiles(std::string_view text, TileList& list) {
 bool is_element(std::string_view text, std::string_view name) {
   return Tag::begins_with(text, name) && text.size() > name.size() &&
          (text[name.size()] == ' ' || text[name.size()] == '/');
-}
-
-// <L12/>: the digits between the letter and the closing "/>", if that is all there is.
-std::optional<std::string_view> tile_digits(std::string_view text) {
-  constexpr std::size_t FRAME = 4;  // "<", the letter, "/>"
-  if (text.size() <= FRAME) return std::nullopt;
-  const std::string_view digits = text.substr(2, text.size() - FRAME);
-  if (!std::all_of(digits.begin(), digits.end(), is_digit)) return std::nullopt;
-  return digits;
 }
 
 void read_round_start(std::string_view text, Event& event) {
@@ -191,17 +197,22 @@ constexpr auto TILE_LETTERS = [] {
   return letters;
 }();
 
-// A draw or discard tag, if it is one.
+// A draw or discard tag, if it is one: <L12/>, the letter and nothing but digits up to the
+// closing "/>". Digits that name no tile make a draw or discard that does not read.
 bool read_tile_tag(std::string_view text, Event& event) {
+  constexpr std::size_t FRAME = 4;  // "<", the letter, "/>"
   const TileLetter letter = TILE_LETTERS[static_cast<unsigned char>(text[1])];
-  if (letter.kind == EventKind::none) return false;
-  const std::optional<std::string_view> digits = tile_digits(text);
-  if (!digits) return false;
-  const std::optional<std::uint8_t> id = tile(*digits);
+  if (letter.kind == EventKind::none || text.size() <= FRAME) return false;
+  const std::string_view digits = text.substr(2, text.size() - FRAME);
+  std::uint32_t id = 0;
+  for (const char c : digits) {
+    if (!is_digit(c)) return false;
+    id = id * 10 + static_cast<std::uint32_t>(c - '0');
+  }
   event.kind = letter.kind;
   event.seat = letter.seat;
-  event.tile = id.value_or(0);
-  event.readable = id.has_value();
+  event.readable = names_tile(digits.size(), id);
+  event.tile = event.readable ? static_cast<std::uint8_t>(id) : 0;
   return true;
 }
 
