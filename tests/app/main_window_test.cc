@@ -45,6 +45,15 @@ using test_support::platform_lines;
 
 constexpr std::string_view DEFAULT_FOLDER = "C:\\Users\\player/Documents/My Tenhou/log";
 constexpr const char* PROJECT_URL = "https://haineria.example.org/";
+// The settings file that a first run writes from the defaults.
+constexpr const char* DEFAULT_SETTINGS_TEXT =
+    "[SETTINGS]\n"
+    "dir = C:\\Users\\player/Documents/My Tenhou/log\n"
+    "lobby_type = 0\n"
+    "nan = 0\n"
+    "sanma = 1\n"
+    "recent = 0\n"
+    "\n";
 
 // The environment of a Windows user, whatever the machine running the tests.
 std::optional<std::string> windows_environment(std::string_view name) {
@@ -374,13 +383,7 @@ TEST_F(MainWindowTest, AnalysisMethodIsNotStored) {
   open_window();
   radio("method", "詳細分析").click();
   start();
-  EXPECT_EQ(settings_text(), platform_lines("[SETTINGS]\n"
-                                            "dir = C:\\Users\\player/Documents/My Tenhou/log\n"
-                                            "lobby_type = 0\n"
-                                            "nan = 0\n"
-                                            "sanma = 1\n"
-                                            "recent = 0\n"
-                                            "\n"));
+  EXPECT_EQ(settings_text(), platform_lines(DEFAULT_SETTINGS_TEXT));
   open_window();
   EXPECT_EQ(checked("method"), std::vector<std::string>{"通常集計"});
 }
@@ -399,13 +402,7 @@ TEST_F(MainWindowTest, FolderIsHandedOverExactlyAsTyped) {
 TEST_F(MainWindowTest, FirstClickWritesTheSettingsFileFromTheDefaults) {
   open_window();
   start();
-  EXPECT_EQ(settings_text(), platform_lines("[SETTINGS]\n"
-                                            "dir = C:\\Users\\player/Documents/My Tenhou/log\n"
-                                            "lobby_type = 0\n"
-                                            "nan = 0\n"
-                                            "sanma = 1\n"
-                                            "recent = 0\n"
-                                            "\n"));
+  EXPECT_EQ(settings_text(), platform_lines(DEFAULT_SETTINGS_TEXT));
   ASSERT_EQ(runs_.size(), 1U);
   EXPECT_EQ(runs_.front().folder, DEFAULT_FOLDER);
 }
