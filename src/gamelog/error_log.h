@@ -20,7 +20,8 @@ inline constexpr const char* ERROR_LOG_FILE = "haineria_error.log";
 // README.md has the same table for users.
 //
 //   code  when                                             what is left out
-//   E1-1  the path holds no seat ("tw=0" to "tw=3")         the file
+//   E1-1  the path holds no seat ("tw=0" to "tw=3"), or
+//         seat 3 of a three-player game, which is nobody's  the file
 //   E1-2  the log has no usable type attribute              the file
 //   E1-3  the log has no usable lobby attribute             the file
 //   E1-4  the log has no usable dan attribute (ranks)       the game
@@ -48,9 +49,9 @@ inline constexpr const char* ERROR_LOG_FILE = "haineria_error.log";
 //         read, an event out of order                       the game
 //
 // "Usable" means present and within the numbers' range. A file is checked in
-// this order: its seat, its reading, its type, the player-count filter, its
-// lobby, the room and length filters, then its game; an empty file, and a
-// file that a filter drops, write no line.
+// this order: its seat, its reading, its type, the player-count filter, the
+// empty seat of a three-player game, its lobby, the room and length filters,
+// then its game; an empty file, and a file that a filter drops, write no line.
 enum class ErrorCode {
   E1_1,
   E1_2,

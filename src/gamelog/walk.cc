@@ -64,6 +64,9 @@ namespace {
 // Files per thread below which starting threads costs more than it brings.
 constexpr std::size_t MIN_FILES_PER_THREAD = 8;
 
+// The seat that a three-player game leaves empty.
+constexpr int EMPTY_SEAT_OF_THREE = 3;
+
 // For a file that could not be read: only a size of 0 known for certain makes it empty.
 bool is_empty_file(const std::filesystem::path& path) {
   std::error_code error;
@@ -135,6 +138,11 @@ Prelude read_and_filter(const std::string& path_text, const Filters& filters, Lo
   }
   prelude.fate = FileFate::filtered;
   if (!passes_player_filter(*type_bits, filters.players)) return prelude;
+  if (is_three_player(*type_bits) && *seat == EMPTY_SEAT_OF_THREE) {
+    // A three-player game has no fourth player: the seat names nobody.
+    prelude.fate = FileFate::no_seat;
+    return prelude;
+  }
   const std::optional<std::int32_t> lobby = find_lobby(text);
   if (!lobby) {
     prelude.fate = FileFate::no_lobby;

@@ -55,7 +55,7 @@ enum class ErrorGroup { overall, hands };
 // One game that passed every filter.
 struct GameInput {
   std::string_view path_text;
-  int player_seat = 0;  // the seat of the player whose statistics these are, 0 to 3
+  int player_seat = 0;  // the player's seat, 0 to 3; never 3 in a three-player game
   std::string_view log_text;
   std::int32_t type_bits = 0;  // TYPE_* of patterns.h
   std::int32_t lobby = 0;

@@ -201,6 +201,52 @@ TEST_F(WalkTest, FilesThatCannotBeUsedAreLoggedInWalkOrder) {
                                       line("E3-3", "03&tw=1.mjlog")}));
 }
 
+// A three-player game has no seat 3: a file of that seat names nobody and is
+// passed over with the line of a missing seat, once the player-count filter
+// has kept the game and before its lobby is looked for.
+TEST_F(WalkTest, TheEmptySeatOfAThreePlayerGameIsNoSeat) {
+  add("1&tw=3.mjlog", gzip(log_text(SANMA_JOUKYUU, "lobby=\"0\"")));
+  add("2&tw=3.mjlog", gzip(log_text(SANMA_JOUKYUU, "")));            // no lobby either
+  add("3&tw=3.mjlog", gzip(log_text(HOUOU_TONNAN, "lobby=\"0\"")));  // four players: seat 3 plays
+  add("4&tw=2.mjlog", gzip(log_text(SANMA_JOUKYUU, "lobby=\"0\"")));
+
+  const auto line = [&](const char* code, const char* name) {
+    return std::string(code) + " in [" + game(name) + "]";
+  };
+  struct Case {
+    const char* name;
+    std::int64_t players;
+    gamelog::ErrorGroup group;
+    std::vector<std::string> games;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"both counts, overall",
+       3,
+       gamelog::ErrorGroup::overall,
+       {game("3&tw=3.mjlog seat=3 room=0"), game("4&tw=2.mjlog seat=2 room=4")},
+       {line("E1-1", "1&tw=3.mjlog"), line("E1-1", "2&tw=3.mjlog")}},
+      {"three players, winning hands",
+       2,
+       gamelog::ErrorGroup::hands,
+       {game("4&tw=2.mjlog seat=2 room=4")},
+       {line("E3-1", "1&tw=3.mjlog"), line("E3-1", "2&tw=3.mjlog")}},
+      {"four players: the filter drops the games first",
+       1,
+       gamelog::ErrorGroup::overall,
+       {game("3&tw=3.mjlog seat=3 room=0")},
+       {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> games = run({0, 0, c.players, 0}, c.group);
+    std::sort(games.begin(), games.end());
+    std::sort(errors.begin(), errors.end());
+    EXPECT_EQ(games, c.games) << c.name;
+    EXPECT_EQ(errors, c.errors) << c.name;
+    EXPECT_EQ(summary.files_passed_over, c.errors.size()) << c.name;
+  }
+}
+
 // With a period set, a file dated outside it or without a date is passed
 // over before it is read: it writes no line, but for a missing seat, which
 // is tested first. The limit counts only the games inside the period.
