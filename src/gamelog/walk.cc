@@ -1,50 +1,15 @@
 #include "gamelog/walk.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "gamelog/file_list.h"
 #include "gamelog/path_text.h"
 #include "gamelog/records.h"
 
 namespace gamelog {
-
-GameInput make_game_input(std::string_view path_text, int player_seat, std::string_view log_text,
-                          std::int32_t type_bits, std::int32_t lobby) {
-  GameInput game{path_text, player_seat, log_text, type_bits, lobby};
-  game.room_code = room_code(type_bits, lobby);
-  game.markers = seat_markers(player_seat);
-  return game;
-}
-
-namespace {
-
-// The codes after which the file, or its game, counts for nothing.
-bool leaves_out_file(ErrorCode code) {
-  switch (code) {
-    case ErrorCode::E1_1:
-    case ErrorCode::E1_2:
-    case ErrorCode::E1_3:
-    case ErrorCode::E1_4:
-    case ErrorCode::E1_5:
-    case ErrorCode::E1_6:
-    case ErrorCode::E1_7:
-    case ErrorCode::E3_1:
-    case ErrorCode::E3_2:
-    case ErrorCode::E3_3:
-    case ErrorCode::E3_4:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
-void FileContext::error(ErrorCode code) const {
-  error_log.write(code, path_text);
-  if (leaves_out_file(code)) passed_over = true;
-}
 
 std::string failure_text(const std::exception_ptr& failure) {
   try {
@@ -72,31 +37,6 @@ bool is_empty_file(const std::filesystem::path& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   return !error && size == 0;
-}
-
-bool passes_player_filter(std::int32_t type_bits, std::int64_t players) {
-  if (is_three_player(type_bits)) return players != 1;
-  return players != 2;
-}
-
-bool passes_room_filter(int room_code, std::int64_t room) {
-  if (room <= 0) return true;
-  switch (room) {
-    case 1:
-      return room_code == 0 || room_code == 1;
-    case 2:
-      return room_code == 2 || room_code == 3;
-    case 3:
-      return room_code == 4 || room_code == 5;
-    default:
-      return room_code == 6 || room_code == 7;
-  }
-}
-
-bool passes_length_filter(std::int32_t type_bits, std::int64_t length) {
-  if (length == 1) return is_east_south(type_bits);
-  if (length == 2) return !is_east_south(type_bits);
-  return true;
 }
 
 }  // namespace
