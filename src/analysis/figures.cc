@@ -1,63 +1,14 @@
 #include "analysis/figures.h"
 
+#include "report/figure_list.h"
 #include "report/format.h"
-#include "report/wilson.h"
 
 namespace analysis {
 namespace {
 
-constexpr std::string_view NO_VALUE = "---";
-constexpr int SHARE_DECIMALS = 3;
-constexpr int MEAN_DECIMALS = 2;
-
 double ratio(std::int64_t part, std::int64_t of) {
   return static_cast<double>(part) / static_cast<double>(of);
 }
-
-class FigureList {
- public:
-  void share(std::string_view table, std::string label, std::int64_t count, std::int64_t of) {
-    Figure figure = named(FigureKind::share, table, std::move(label));
-    figure.count = count;
-    figure.of = of;
-    figure.value =
-        of != 0 ? report::fixed_text(ratio(count, of), SHARE_DECIMALS) : std::string(NO_VALUE);
-    if (const std::optional<report::Interval> ends = report::wilson_interval(count, of)) {
-      figure.low = report::fixed_text(ends->low, SHARE_DECIMALS);
-      figure.high = report::fixed_text(ends->high, SHARE_DECIMALS);
-    }
-    list_.push_back(std::move(figure));
-  }
-
-  void mean(std::string_view table, std::string label, std::int64_t sum, std::int64_t of) {
-    Figure figure = named(FigureKind::mean, table, std::move(label));
-    figure.sum = sum;
-    figure.of = of;
-    figure.value =
-        of != 0 ? report::fixed_text(ratio(sum, of), MEAN_DECIMALS) : std::string(NO_VALUE);
-    list_.push_back(std::move(figure));
-  }
-
-  void count(std::string_view table, std::string label, std::int64_t count) {
-    Figure figure = named(FigureKind::count, table, std::move(label));
-    figure.count = count;
-    figure.value = report::integer_text(count);
-    list_.push_back(std::move(figure));
-  }
-
-  std::vector<Figure> take() { return std::move(list_); }
-
- private:
-  static Figure named(FigureKind kind, std::string_view table, std::string label) {
-    Figure figure;
-    figure.kind = kind;
-    figure.table = table;
-    figure.label = std::move(label);
-    return figure;
-  }
-
-  std::vector<Figure> list_;
-};
 
 std::string numbered(int number, std::string_view unit) {
   return report::integer_text(number) + std::string(unit);
@@ -66,7 +17,7 @@ std::string numbered(int number, std::string_view unit) {
 }  // namespace
 
 std::vector<Figure> figures(const Counters& c) {
-  FigureList list;
+  report::FigureList list;
   for (int shanten = 0; shanten <= MAX_STARTING_SHANTEN; ++shanten) {
     list.share(STARTING_HAND_TABLE, numbered(shanten, "向聴"), c.starting_shanten[shanten],
                c.rounds);
