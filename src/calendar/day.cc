@@ -46,6 +46,15 @@ std::optional<Day> parse_day(std::string_view text) {
   return real_day(*year, *month, *day);
 }
 
+int weekday(const Day& day) {
+  // Days since 0001-01-01, a Monday, of the proleptic Gregorian calendar.
+  const int years_before = day.year - 1;
+  int days = years_before * 365 + years_before / 4 - years_before / 100 + years_before / 400;
+  for (int month = 1; month < day.month; ++month) days += days_in_month(day.year, month);
+  days += day.day - 1;
+  return days % 7;
+}
+
 std::string day_text(const Day& day) {
   std::string text;
   append_padded(text, day.year, 4);

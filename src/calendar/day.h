@@ -29,6 +29,9 @@ std::optional<int> ascii_number(std::string_view text);
 // other text (surrounding spaces, one-digit months, "/").
 std::optional<Day> parse_day(std::string_view text);
 
+// The day of the week: 0 Monday to 6 Sunday.
+int weekday(const Day& day);
+
 // "YYYY-MM-DD", the text that parse_day reads.
 std::string day_text(const Day& day);
 

@@ -16,10 +16,12 @@ const char* const USAGE =
     "Reads every game log (.mjlog) under FOLDER and prints the player's statistics.\n"
     "\n"
     "Options:\n"
-    "  --method overall|hands|analysis|history\n"
+    "  --method overall|hands|analysis|history|situations\n"
     "                          overall statistics (default), winning hands, the play\n"
-    "                          analysis from a replay of every round (詳細分析), or the\n"
-    "                          history of the games (成績推移)\n"
+    "                          analysis from a replay of every round (詳細分析), the\n"
+    "                          history of the games (成績推移), or the situations\n"
+    "                          (局面分析): the last round, facing riichi, seat and time,\n"
+    "                          dealer rounds\n"
     "  --room N                0 every room (default), 1 鳳凰, 2 特上, 3 上級, 4 一般\n"
     "  --length N              0 every length (default), 1 東南, 2 東風\n"
     "  --players N             1 four players (default), 2 three players\n"
@@ -49,7 +51,8 @@ using Choices = std::initializer_list<std::pair<std::string_view, T>>;
 const Choices<statistics::Method> METHODS = {{"overall", statistics::Method::overall},
                                              {"hands", statistics::Method::hands},
                                              {"analysis", statistics::Method::analysis},
-                                             {"history", statistics::Method::history}};
+                                             {"history", statistics::Method::history},
+                                             {"situations", statistics::Method::situations}};
 const Choices<Format> FORMATS = {
     {"text", Format::text}, {"json", Format::json}, {"csv", Format::csv}};
 
@@ -148,7 +151,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
     } else if (name == "--method") {
       if (const auto text = p.value(argument, name)) {
         p.options.method =
-            p.choice(*text, METHODS, "method", "overall, hands, analysis or history");
+            p.choice(*text, METHODS, "method", "overall, hands, analysis, history or situations");
       }
     } else if (name == "--format") {
       if (const auto text = p.value(argument, name)) {

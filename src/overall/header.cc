@@ -33,6 +33,15 @@ int header_seats(std::int64_t players) {
   return players == 1 ? 4 : 3;
 }
 
+int placement(const GameHeader& header, int player_seat, std::int64_t players) {
+  const double own_points = header.points[player_seat];
+  int place = 1;
+  for (int seat = 0; seat < header_seats(players); ++seat) {
+    if (header.points[seat] > own_points) ++place;
+  }
+  return place;
+}
+
 HeaderReading read_header(const gamelog::GameInput& game, std::int64_t players) {
   const std::string_view text = game.log_text;
   const int seats = header_seats(players);

@@ -31,6 +31,11 @@ struct HeaderReading {
 // to 2.
 int header_seats(std::int64_t players);
 
+// The player's place, 1 to 4, as the overall statistics count it: one more than the seats that
+// the header reads (header_seats) with more final points than the player; a tie does not come
+// before.
+int placement(const GameHeader& header, int player_seat, std::int64_t players);
+
 // `players` is the player-count filter of the run.
 HeaderReading read_header(const gamelog::GameInput& game, std::int64_t players);
 

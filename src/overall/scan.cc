@@ -59,13 +59,8 @@ class GameScan {
     c_.opponents_rank_sum += rank_sum - ranks[me];
     c_.opponents_rate_sum += rate_sum - rates[me];
 
-    const double own_points = points[me];
-    c_.final_point_sum += own_points;
-    // Each seat with more points comes before the player; a tie does not.
-    int place = 1;
-    for (int seat = 0; seat < seats; ++seat) {
-      if (points[seat] > own_points) ++place;
-    }
+    c_.final_point_sum += points[me];
+    const int place = placement(reading.header, me, players_);
     const auto place_index = static_cast<std::size_t>(place <= 3 ? place - 1 : 3);
     ++c_.placements[place_index];
     ++c_.placements_by_room[place_index][static_cast<std::size_t>(game_.room_code)];

@@ -25,6 +25,8 @@ constexpr std::string_view MACHI_KEY = R"( machi=")";
 constexpr std::string_view SEED_KEY = R"( seed=")";
 constexpr std::string_view M_KEY = R"( m=")";
 constexpr std::string_view STEP_KEY = R"( step=")";
+constexpr std::string_view DEALER_KEY = R"( oya=")";
+constexpr std::string_view SCORES_KEY = R"( ten=")";
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -121,6 +123,34 @@ bool is_element(std::string_view text, std::string_view name) {
          (text[name.size()] == ' ' || text[name.size()] == '/');
 }
 
+// A score of `ten`: an optional "-" and what number() reads.
+std::optional<std::int32_t> score(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::optional<std::uint32_t> value = number(negative ? text.substr(1) : text);
+  if (!value) return std::nullopt;
+  const auto magnitude = static_cast<std::int32_t>(*value);
+  return negative ? -magnitude : magnitude;
+}
+
+Standing read_standing(std::string_view text) {
+  Standing standing;
+  const std::optional<std::string_view> dealer = attribute(text, DEALER_KEY);
+  const std::optional<std::string_view> scores = attribute(text, SCORES_KEY);
+  const std::optional<std::uint32_t> dealer_seat = dealer ? number(*dealer) : std::nullopt;
+  if (!dealer_seat || !scores) return standing;
+  standing.dealer = *dealer_seat;
+  standing.readable = for_each_piece(*scores, [&](std::string_view piece) {
+    const std::optional<std::int32_t> value = score(piece);
+    if (!value) return false;
+    if (standing.score_count < static_cast<int>(standing.scores.size())) {
+      standing.scores[static_cast<std::size_t>(standing.score_count)] = *value;
+    }
+    ++standing.score_count;
+    return true;
+  });
+  return standing;
+}
+
 void read_round_start(std::string_view text, Event& event) {
   event.kind = EventKind::round_start;
   const std::optional<std::string_view> seed = attribute(text, SEED_KEY);
@@ -131,13 +161,16 @@ void read_round_start(std::string_view text, Event& event) {
                        event.tile = indicator.value_or(0);
                        return indicator.has_value();
                      }
-                     return fields < SEED_FIELDS && number(piece).has_value();
+                     const std::optional<std::uint32_t> value = number(piece);
+                     if (fields == 1) event.round_number = value.value_or(0);
+                     return fields < SEED_FIELDS && value.has_value();
                    });
   event.readable = event.readable && fields == SEED_FIELDS;
   for (int s = 0; s < SEATS; ++s) {
     const std::optional<std::string_view> hand = attribute(text, STARTING_HAND_KEYS[s]);
     if (hand && !read_tiles(*hand, event.hands[s])) event.readable = false;
   }
+  event.standing = read_standing(text);
 }
 
 // Sets `out` from the attribute; false when it is missing or does not read.

@@ -1,7 +1,9 @@
 // What a tag of a game log means to the replay: the round events and their values.
 //
-//   <INIT seed="…,X" hai0="…" … hai3="…"/>   a round starts: the starting hands, X the first
-//                                             dora indicator
+//   <INIT seed="R,…,X" ten="…" oya="S" hai0="…" … hai3="…"/>
+//                                             a round starts: its number R, the scores, the
+//                                             dealer, the starting hands, X the first dora
+//                                             indicator
 //   <T12/> <U12/> <V12/> <W12/>               seat 0, 1, 2, 3 draws tile 12
 //   <D12/> <E12/> <F12/> <G12/>               seat 0, 1, 2, 3 discards tile 12
 //   <N who="S" m="M"/>                        seat S calls (meld.h)
@@ -34,6 +36,17 @@ enum class EventKind : std::uint8_t {
   drawn_round,
 };
 
+// Who deals a round and the seats' scores at its start, which the replay itself does not need:
+// `oya` and `ten` as written. `readable` is false when `oya` is not 1 to 9 ASCII digits or a
+// value of `ten` is not an optional "-" and 1 to 9 ASCII digits; whether they fit the game's
+// seats is for the reader to check.
+struct Standing {
+  bool readable = false;
+  std::uint32_t dealer = 0;
+  int score_count = 0;                   // values of `ten`
+  std::array<std::int32_t, 4> scores{};  // the first four, in hundreds of points
+};
+
 // Tile ids in the order the tag lists them; a starting hand has 13, a winning hand up to 14.
 struct TileList {
   static constexpr int CAPACITY = 14;
@@ -52,6 +65,9 @@ struct Event {
   // A round start: each seat's starting hand (empty for a seat without the attribute); a win:
   // hands[0] is the winner's hai.
   std::array<TileList, 4> hands;
+  // A round start: the round's number (the seed's first value), and its standing (StandingText).
+  std::uint32_t round_number = 0;
+  Standing standing;
 };
 
 // The event of one tag. A tag that holds several elements (only the first tag of a log, which

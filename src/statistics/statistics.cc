@@ -8,6 +8,7 @@
 #include "hands/report_tables.h"
 #include "overall/overall.h"
 #include "overall/report_tables.h"
+#include "situations/situations.h"
 
 namespace statistics {
 namespace {
@@ -51,6 +52,13 @@ RunOutcome run_method(const RunRequest& request, const gamelog::RunContext& cont
       return walk_and_finish(request, context, gamelog::ErrorGroup::overall, aggregation,
                              [](const analysis::Aggregation& done, RunOutcome& outcome) {
                                outcome.report = analysis::build_report(done.counters());
+                             });
+    }
+    case Method::situations: {
+      situations::Aggregation aggregation(players);
+      return walk_and_finish(request, context, gamelog::ErrorGroup::overall, aggregation,
+                             [](const situations::Aggregation& done, RunOutcome& outcome) {
+                               outcome.report = situations::build_report(done.counters());
                              });
     }
     case Method::overall:

@@ -18,6 +18,7 @@ enum class Method {
   hands,     // 和了役集計: yaku, yakuman and dora of the player's wins
   analysis,  // 詳細分析: every round replayed, for starting hands, tenpai, riichi and deal-ins
   history,   // 成績推移: the games in order, for trends, intervals and comparisons
+  situations,  // 局面分析: the last round, facing riichi, seat and time, dealer rounds
 };
 
 struct RunRequest {
@@ -41,7 +42,7 @@ struct RunCounts {
 
 struct RunOutcome {
   RunStatus status = RunStatus::completed;
-  // For a completed run of the overall, winning-hand or play analysis statistics.
+  // For a completed run of the overall, winning-hand, play analysis or situations statistics.
   std::optional<report::Report> report;
   std::string problem;  // what failed, for a failed run
   RunCounts counts;
