@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/run.h"
 #include "loggen/loggen.h"
+#include "overall/rank.h"
 #include "report/format.h"
 #include "report/model.h"
 #include "support/test_support.h"
@@ -60,6 +63,16 @@ std::string cli_json(const std::vector<std::string>& arguments) {
   std::ostringstream err;
   EXPECT_EQ(cli::run(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
   return out.str();
+}
+
+// The cells of a CSV line without quotes, its CRLF end taken off.
+std::vector<std::string> cells_of(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::vector<std::string> cells;
+  std::istringstream in(line);
+  std::string cell;
+  while (std::getline(in, cell, ',')) cells.push_back(cell);
+  return cells;
 }
 
 std::string shown(const std::string& text, std::size_t width) {
@@ -299,6 +312,45 @@ TEST_F(EndToEnd, PlayAnalysisCountsMatchTheRecord) {
     EXPECT_EQ(tables.at("立直").at("立直数").at(0), shown(std::to_string(riichi), 6));
     EXPECT_EQ(tables.at("放銃").at("放銃数").at(0), shown(std::to_string(deal_ins), 6));
     EXPECT_EQ(tables.at("副露").at("副露局数").at(0), shown(std::to_string(call_rounds), 6));
+  }
+}
+
+// The history's game list shows each game's rank and rate as the generator wrote them for the
+// player, whose career moves them from game to game.
+TEST_F(EndToEnd, HistoryShowsThePlayersRankAndRateOfEachGame) {
+  std::map<std::string, const loggen::Game*> by_name;
+  for (const loggen::Game& game : games_) by_name[game.file_name] = &game;
+  for (const long long players : {1, 2}) {
+    SCOPED_TRACE("players " + std::to_string(players));
+    std::istringstream csv(cli_json({"--method", "history", "--players", std::to_string(players),
+                                     "--format", "csv", (folder_->path() / "logs").string()}));
+    std::string line;
+    std::getline(csv, line);
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    const std::vector<std::string> keys = cells_of(line.substr(BYTE_ORDER_MARK.size()));
+    const auto column = [&](std::string_view key) {
+      return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+    };
+    const std::size_t path = column("path"), rank = column("rank"), rate = column("rate");
+    ASSERT_LT(rate, keys.size());
+    std::set<std::string> rates;
+    long long rows = 0;
+    while (std::getline(csv, line)) {
+      const std::vector<std::string> cells = cells_of(line);
+      const std::string name = std::filesystem::path(cells.at(path)).filename().string();
+      ASSERT_TRUE(by_name.contains(name)) << name;
+      const loggen::Game& game = *by_name.at(name);
+      EXPECT_EQ(cells.at(rank), overall::RANK_TITLES.at(static_cast<std::size_t>(
+                                    game.dan[static_cast<std::size_t>(game.whoami)])))
+          << name;
+      EXPECT_EQ(cells.at(rate),
+                report::fixed_text(game.rate[static_cast<std::size_t>(game.whoami)], 2))
+          << name;
+      rates.insert(cells.at(rate));
+      ++rows;
+    }
+    EXPECT_GT(rows, 10);
+    EXPECT_GT(rates.size(), 10u);
   }
 }
 

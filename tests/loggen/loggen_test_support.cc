@@ -71,8 +71,10 @@ const std::vector<Sample>& sample_games() {
     loggen::Options options;
     options.seed = 20240601;
     std::vector<Sample> made;
+    loggen::Career career;
     for (std::size_t index = 0; index < 300; ++index) {
-      loggen::Game game = loggen::make_game(options, index);
+      loggen::Game game = loggen::make_game(options, index, career);
+      career = loggen::career_after(career, game);
       std::string text = loggen::render_log(game);
       made.push_back({std::move(game), std::move(text)});
     }

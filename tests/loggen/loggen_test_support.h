@@ -26,7 +26,8 @@ struct Sample {
   loggen::Game game;
   std::string text;
 };
-// 300 games of a fixed seed with the default mix, made once.
+// 300 games of a fixed seed with the default mix, the player's career carried through them as
+// generate() carries it, made once.
 const std::vector<Sample>& sample_games();
 
 // A fresh, empty folder below the system's temporary folder.

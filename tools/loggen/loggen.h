@@ -1,7 +1,9 @@
 // A deterministic generator of game-log files as the service's client writes them.
 //
-// make_game() plays one whole game from (seed, index) alone and returns its record;
-// render_log() turns a record into the log text; generate() writes many games to a folder.
+// make_game() plays one whole game from (seed, index) and returns its record; the player's own
+// rank and rate come from the career that the games before it made (career_after());
+// render_log() turns a record into the log text; generate() writes many games to a folder,
+// carrying the player's career from each game to the next.
 // Every number of the record is the number that the text shows, so tests can compute
 // expected statistics from the record and compare them with what a reader finds in the files.
 #pragma once
@@ -126,8 +128,36 @@ struct Options {
   int compression_level = 9;      // libdeflate level of the gzip files
 };
 
-std::string render_log(const Game& game);                   // the decompressed text of one game
-Game make_game(const Options& options, std::size_t index);  // deterministic per (seed, index)
+// The player's standing with the service before a game. Four- and three-player games keep
+// separate standings; games in other lobbies leave them as they are, being unrated.
+struct Standing {
+  int dan = 0;          // an index of the rank titles: 0 新人, 9 1級, 10 初段, 20 天鳳
+  int rank_points = 0;  // gained towards the next rank; below 0 a dan rank drops
+  int rate_hundredths = 150'000;  // the rate, R1500.00 for a new player
+  int rated_games = 0;            // the rate moves less the more games it has behind it
+
+  bool operator==(const Standing&) const = default;
+};
+
+struct Career {
+  Standing four_player;
+  Standing three_player;
+
+  const Standing& in(bool three_player_game) const {
+    return three_player_game ? three_player : four_player;
+  }
+  bool operator==(const Career&) const = default;
+};
+
+// The career after the player's game: the rate moves with the placement and the table's
+// average rate, the rank points with the placement, the room and the game's length; a rank
+// rises or falls one step when its points pass the rank's bounds.
+Career career_after(Career career, const Game& game);
+
+std::string render_log(const Game& game);  // the decompressed text of one game
+// Deterministic per (seed, index) and the player's career before the game, which sets only the
+// player's own rank and rate; a new player's by default.
+Game make_game(const Options& options, std::size_t index, const Career& career = {});
 
 // Writes every game into `folder` (created if missing) and returns the record of what was
 // written. Keeps every record in memory; throws std::runtime_error when a file cannot be written.

@@ -9,12 +9,12 @@
 #include "loggen/random.h"
 #include "loggen/round_sim.h"
 #include "loggen/scoring.h"
+#include "loggen/type_bits.h"
 
 namespace loggen {
 namespace {
 
-// Type bits of the GO tag.
-constexpr int MULTI = 1, NOAKA = 2, NOKUI = 4, NAN = 8, SANMA = 16, TOKU = 32, HIGH = 128;
+using namespace type_bits;
 
 struct Room {
   int bits;
@@ -46,7 +46,10 @@ std::vector<int> valid_seats(const std::vector<int>& seats, int players) {
   return valid;
 }
 
-void seat_players(Game& game, const Room& room, int players, std::uint64_t seed, Rng& rng) {
+// The other seats' ranks and rates are drawn from the room's; the player's own come from the
+// career.
+void seat_players(Game& game, const Room& room, int players, std::uint64_t seed,
+                  const Standing& player, Rng& rng) {
   for (int seat = 0; seat < 4; ++seat) {
     const auto at = static_cast<std::size_t>(seat);
     if (seat >= players) {
@@ -55,10 +58,16 @@ void seat_players(Game& game, const Room& room, int players, std::uint64_t seed,
       game.sexes[at] = 'C';
       continue;
     }
-    game.dan[at] = rng.between(room.dan_low, room.dan_high);
-    // Whole cents, so the double is the value of the two-decimal text.
-    game.rate[at] = rng.between(room.rate_low * 100, room.rate_high * 100) / 100.0;
-    game.names[at] = seat == game.whoami ? own_player_name(seed) : random_player_name(rng);
+    if (seat == game.whoami) {
+      game.dan[at] = player.dan;
+      game.rate[at] = player.rate_hundredths / 100.0;
+      game.names[at] = own_player_name(seed);
+    } else {
+      game.dan[at] = rng.between(room.dan_low, room.dan_high);
+      // Whole cents, so the double is the value of the two-decimal text.
+      game.rate[at] = rng.between(room.rate_low * 100, room.rate_high * 100) / 100.0;
+      game.names[at] = random_player_name(rng);
+    }
     game.sexes[at] = rng.chance(FEMALE_SHARE) ? 'F' : 'M';
   }
 }
@@ -112,7 +121,7 @@ void play_rounds(Game& game, const Rules& rules, bool east_south, Rng& rng) {
 
 }  // namespace
 
-Game make_game(const Options& options, std::size_t index) {
+Game make_game(const Options& options, std::size_t index, const Career& career) {
   Rng rng(mix_seed(options.seed, index));
   Game game;
 
@@ -132,7 +141,7 @@ Game make_game(const Options& options, std::size_t index) {
 
   Rules rules;
   rules.three_player = game.three_player;
-  game.type = MULTI | room.bits | (east_south ? NAN : 0) | (game.three_player ? SANMA : 0);
+  game.type = MULTI | room.bits | (east_south ? EAST_SOUTH : 0) | (game.three_player ? SANMA : 0);
   if (other_lobby && rng.chance(NO_RED_FIVES_SHARE)) {
     game.type |= NOAKA;
     rules.red_fives = false;
@@ -142,7 +151,7 @@ Game make_game(const Options& options, std::size_t index) {
     rules.open_tanyao = false;
   }
 
-  seat_players(game, room, players, options.seed, rng);
+  seat_players(game, room, players, options.seed, career.in(game.three_player), rng);
   game.shuffle_seed = rng.next();
   game.compressed = !rng.chance(options.plain_text_share);
   const int depth = options.subfolders > 0

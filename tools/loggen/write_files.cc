@@ -46,8 +46,10 @@ std::optional<std::string> generate_each(const Options& options,
   if (!compressor) {
     return "cannot use compression level " + std::to_string(options.compression_level);
   }
+  Career career;
   for (std::size_t index = 0; index < options.games; ++index) {
-    const Game game = make_game(options, index);
+    const Game game = make_game(options, index, career);
+    career = career_after(career, game);
     const std::filesystem::path path = folder / relative_path(game);
     std::error_code error;
     if (!path.parent_path().empty()) {
