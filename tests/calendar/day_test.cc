@@ -43,4 +43,17 @@ TEST(AsciiNumber, DigitsOnly) {
   EXPECT_EQ(calendar::ascii_number("\xEF\xBC\x91"), std::nullopt);  // full-width 1
 }
 
+// Weekdays across the leap rules: the days after February of a leap year, of a century that
+// is none, and of one that is.
+TEST(Weekday, MondayFirst) {
+  const std::pair<Day, int> cases[] = {
+      {Day{1, 1, 1}, 0},     {Day{2021, 1, 1}, 4},   {Day{2021, 1, 4}, 0},
+      {Day{2024, 3, 3}, 6},  {Day{1900, 3, 1}, 3},   {Day{2000, 3, 1}, 2},
+      {Day{2000, 2, 29}, 1}, {Day{9999, 12, 31}, 4}, {Day{2010, 8, 17}, 1},
+  };
+  for (const auto& [day, weekday] : cases) {
+    EXPECT_EQ(calendar::weekday(day), weekday) << calendar::day_text(day);
+  }
+}
+
 }  // namespace

@@ -116,4 +116,88 @@ TEST(Events, OverlongListIsUnreadable) {
   EXPECT_FALSE(win.readable);
 }
 
+// A round's number, dealer and scores, read for the reports that need them; whether the dealer
+// and the number of scores fit the game is theirs to judge.
+TEST(Events, RoundStanding) {
+  struct Case {
+    const char* name;
+    const char* tag;
+    bool readable;
+    std::uint32_t round_number;
+    std::uint32_t dealer;
+    int score_count;
+    std::array<std::int32_t, 4> scores;
+  };
+  const Case cases[] = {
+      {"as the service writes it",
+       R"(<INIT seed="7,1,0,1,2,27" ten="312,-5,201,292" oya="3"/>)",
+       true,
+       7,
+       3,
+       4,
+       {312, -5, 201, 292}},
+      {"three players",
+       R"(<INIT seed="4,0,0,1,2,27" ten="350,350,350,0" oya="1"/>)",
+       true,
+       4,
+       1,
+       4,
+       {350, 350, 350, 0}},
+      {"more than four scores",
+       R"(<INIT seed="0,0,0,1,2,27" ten="1,2,3,4,5" oya="0"/>)",
+       true,
+       0,
+       0,
+       5,
+       {1, 2, 3, 4}},
+      {"nine digits and a sign",
+       R"(<INIT seed="0,0,0,1,2,27" ten="-999999999,0" oya="9"/>)",
+       true,
+       0,
+       9,
+       2,
+       {-999999999, 0, 0, 0}},
+      {"a score of ten digits",
+       R"(<INIT seed="0,0,0,1,2,27" ten="1000000000,0" oya="0"/>)",
+       false,
+       0,
+       0,
+       0,
+       {}},
+      {"a score that is no number",
+       R"(<INIT seed="0,0,0,1,2,27" ten="25a,0" oya="0"/>)",
+       false,
+       0,
+       0,
+       0,
+       {}},
+      {"without scores", R"(<INIT seed="0,0,0,1,2,27" oya="0"/>)", false, 0, 0, 0, {}},
+      {"without a dealer",
+       R"(<INIT seed="0,0,0,1,2,27" ten="250,250,250,250"/>)",
+       false,
+       0,
+       0,
+       0,
+       {}},
+      {"a dealer with a sign",
+       R"(<INIT seed="0,0,0,1,2,27" ten="250" oya="+1"/>)",
+       false,
+       0,
+       0,
+       0,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const replay::Event event = event_of(c.tag);
+    EXPECT_TRUE(event.readable);  // the replay itself reads on
+    EXPECT_EQ(event.standing.readable, c.readable);
+    if (!c.readable) continue;
+    EXPECT_EQ(event.round_number, c.round_number);
+    EXPECT_EQ(event.standing.dealer, c.dealer);
+    EXPECT_EQ(event.standing.score_count, c.score_count);
+    EXPECT_EQ(event.standing.scores, c.scores);
+  }
+}
+
 }  // namespace

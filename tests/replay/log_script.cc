@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 #include "hand_text.h"
 
@@ -39,7 +40,24 @@ int kind_of_text(std::string_view kind) {
   return std::countr_zero(kinds);
 }
 
-LogScript::LogScript(int players) : players_(players) {}
+LogScript::LogScript(int players) : players_(players), type_bits_(players == 3 ? 169 + 16 : 169) {}
+
+LogScript& LogScript::standing(std::string round_number, std::string oya, std::string ten) {
+  round_number_ = std::move(round_number);
+  oya_ = std::move(oya);
+  ten_ = std::move(ten);
+  return *this;
+}
+
+LogScript& LogScript::final_points(std::string owari) {
+  owari_ = std::move(owari);
+  return *this;
+}
+
+LogScript& LogScript::game_type(int type_bits) {
+  type_bits_ = type_bits;
+  return *this;
+}
 
 int LogScript::take_from_wall(int kind) {
   for (int copy = 0; copy < 4; ++copy) {
@@ -67,9 +85,9 @@ LogScript& LogScript::deal(const std::array<std::string_view, 4>& hands,
   out_of_wall_ = {};
   for (auto& pons : pons_) pons.clear();
   offer_tile_ = offer_seat_ = -1;
-  std::string tag = R"(<INIT seed="0,0,0,1,2,)";
+  std::string tag = R"(<INIT seed=")" + round_number_ + ",0,0,1,2,";
   const int dora = take_from_wall(kind_of_text(indicator));
-  tag += number(dora) + R"(" ten="250,250,250,250" oya="0")";
+  tag += number(dora) + R"(" ten=")" + ten_ + R"(" oya=")" + oya_ + R"(")";
   for (int seat = 0; seat < 4; ++seat) {
     hands_[seat].clear();
     if (seat < players_) {
@@ -236,8 +254,7 @@ LogScript& LogScript::tag(std::string text) {
 }
 
 std::string LogScript::text() const {
-  const int type = players_ == 3 ? 169 + 16 : 169;
-  std::string text = R"(<mjloggm ver="2.3"><GO type=")" + number(type) +
+  std::string text = R"(<mjloggm ver="2.3"><GO type=")" + number(type_bits_) +
                      R"(" lobby="0"/><UN n0="a" n1="b" n2="c" n3="d" dan="16,16,16,16" )"
                      R"(rate="1500.00,1500.00,1500.00,1500.00" sx="M,M,M,M"/><TAIKYOKU oya="0"/>)";
   std::size_t last_end = tags_.size();
@@ -246,10 +263,10 @@ std::string LogScript::text() const {
   }
   for (std::size_t i = 0; i < tags_.size(); ++i) {
     std::string tag = tags_[i];
-    if (i == last_end) tag.insert(tag.size() - 2, R"( owari="250,0.0,250,0.0,250,0.0,250,0.0")");
+    if (i == last_end) tag.insert(tag.size() - 2, R"( owari=")" + owari_ + R"(")");
     text += tag;
   }
-  if (last_end == tags_.size()) text += R"(<END owari="250,0.0,250,0.0,250,0.0,250,0.0"/>)";
+  if (last_end == tags_.size()) text += R"(<END owari=")" + owari_ + R"("/>)";
   return text + "</mjloggm>";
 }
 

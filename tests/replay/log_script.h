@@ -20,6 +20,13 @@ class LogScript {
   // Four players, or three (the fourth seat is dealt nothing).
   explicit LogScript(int players = 4);
 
+  // The number (the seed's first value), dealer and scores of the rounds dealt from here on,
+  // written as given: round 0 dealt by seat 0 from 25000 points each until set.
+  LogScript& standing(std::string round_number, std::string oya, std::string ten);
+  // The game's final points as owari writes them, a pair per seat; 250,0.0 each until set.
+  LogScript& final_points(std::string owari);
+  // The game's type bits: 鳳凰 東南 with red fives (169), or 185 with three players, until set.
+  LogScript& game_type(int type_bits);
   // A round: each playing seat's 13 starting tiles, and the first dora indicator.
   LogScript& deal(const std::array<std::string_view, 4>& hands, std::string_view indicator);
   LogScript& draw(int seat, std::string_view kind);
@@ -55,6 +62,11 @@ class LogScript {
   void end_round(int winner, int from, int extra);
 
   int players_;
+  int type_bits_;
+  std::string round_number_ = "0";
+  std::string oya_ = "0";
+  std::string ten_ = "250,250,250,250";
+  std::string owari_ = "250,0.0,250,0.0,250,0.0,250,0.0";
   std::vector<std::string> tags_;
   std::array<bool, 136> out_of_wall_{};
   std::array<std::vector<int>, 4> hands_;
