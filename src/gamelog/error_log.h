@@ -46,7 +46,8 @@ inline constexpr const char* ERROR_LOG_FILE = "haineria_error.log";
 //         usable yakuman list                               its yaku or yakuman, dora and class
 //   E5-1  a round does not replay: a tile that is not where
 //         the log says, a value it needs that cannot be
-//         read, an event out of order                       the game
+//         read, an event out of order or impossible, an
+//         element that is not one whole tag                 the game
 //
 // "Usable" means present and within the numbers' range. A file is checked in
 // this order: its seat, its reading, its type, the player-count filter, the

@@ -1,5 +1,6 @@
 #include "replay/events.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -249,11 +250,48 @@ bool read_tile_tag(std::string_view text, Event& event) {
   return true;
 }
 
+constexpr std::string_view DORA_TAG = "<DORA";
+
+// The elements of the rounds that have a name of their own; draws and discards are a letter
+// and the tile's digits.
+constexpr std::array<std::string_view, 6> NAMED_ROUND_ELEMENTS = {
+    gamelog::ROUND_START_TAG, gamelog::CALL_TAG, DORA_TAG,
+    gamelog::RIICHI_TAG,      gamelog::WIN_TAG,  gamelog::DRAWN_ROUND_TAG};
+
+bool is_name_character(char c) {
+  return is_digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_' ||
+         c == '.' || c == ':';
+}
+
+// `text` begins with "<" and the name of an element of the rounds, whatever follows the name.
+bool opens_round_element(std::string_view text) {
+  std::size_t end = 1;
+  while (end < text.size() && is_name_character(text[end])) ++end;
+  const std::string_view name = text.substr(0, end);
+  if (name.size() > 2 &&
+      TILE_LETTERS[static_cast<unsigned char>(name[1])].kind != EventKind::none &&
+      std::all_of(name.begin() + 2, name.end(), is_digit)) {
+    return true;
+  }
+  return std::find(NAMED_ROUND_ELEMENTS.begin(), NAMED_ROUND_ELEMENTS.end(), name) !=
+         NAMED_ROUND_ELEMENTS.end();
+}
+
 }  // namespace
 
+std::string_view last_element(const Tag& tag) {
+  return tag.single_element ? tag.text : tag.text.substr(tag.text.rfind('<'));
+}
+
+bool holds_round_element(std::string_view text) {
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    if (opens_round_element(text.substr(at))) return true;
+  }
+  return false;
+}
+
 Event read_event(const Tag& tag) {
-  std::string_view text = tag.text;
-  if (!tag.single_element) text.remove_prefix(text.rfind('<'));
+  const std::string_view text = last_element(tag);
   Event event;
   if (text.size() < 2 || read_tile_tag(text, event)) return event;
   switch (text[1]) {
@@ -264,7 +302,7 @@ Event read_event(const Tag& tag) {
       if (is_element(text, gamelog::CALL_TAG)) read_call(text, event);
       break;
     case 'D':
-      if (is_element(text, "<DORA")) read_dora(text, event);
+      if (is_element(text, DORA_TAG)) read_dora(text, event);
       break;
     case 'R':
       if (is_element(text, gamelog::RIICHI_TAG)) {

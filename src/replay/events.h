@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "gamelog/tags.h"
 
@@ -70,8 +71,16 @@ struct Event {
   Standing standing;
 };
 
-// The event of one tag. A tag that holds several elements (only the first tag of a log, which
-// takes in the root element) is read by its last one, the one that closes it.
+// The element that closes a tag: the tag itself but for a tag that holds several elements
+// (only the first tag of a log, which takes in the root element).
+std::string_view last_element(const gamelog::Tag& tag);
+
+// The event of one tag, read from its last element.
 Event read_event(const gamelog::Tag& tag);
+
+// Whether `text`, which no tag has read, holds the start of an element of the rounds (a round
+// start, a draw, a discard, a call, a dora, a riichi, a win or a drawn end): such an element was
+// not closed by "/>" and went into the next tag, or held a line end, which no tag spans.
+bool holds_round_element(std::string_view text);
 
 }  // namespace replay

@@ -18,11 +18,22 @@ Fault replay_game(std::string_view log_text, int players, Visitor&& visit) {
   Replay replay(players);
   gamelog::TagScanner scanner(log_text);
   gamelog::Tag tag;
+  // Every element of the rounds must be read, each as a tag of its own: the text that no tag
+  // reads (between tags, and a tag's elements before its last) may hold none.
+  const char* unread = log_text.data();
+  const auto unread_up_to = [&unread](const char* end) {
+    return std::string_view(unread, static_cast<std::size_t>(end - unread));
+  };
   while (scanner.next(tag)) {
+    if (holds_round_element(unread_up_to(last_element(tag).data()))) return Fault::broken_element;
+    unread = tag.text.data() + tag.text.size();
     const Event event = read_event(tag);
     if (event.kind == EventKind::none) continue;
     if (!replay.apply(event)) return replay.fault();
     visit(event, static_cast<const Replay&>(replay));
+  }
+  if (holds_round_element(unread_up_to(log_text.data() + log_text.size()))) {
+    return Fault::broken_element;
   }
   return Fault::none;
 }

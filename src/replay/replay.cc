@@ -6,6 +6,16 @@ namespace replay {
 namespace {
 
 constexpr int STARTING_TILES = 13;
+constexpr int DEAD_WALL = 14;
+// Four players play with every tile; three leave out 2萬 to 8萬.
+constexpr int TILES_OF_THREE = TILE_COUNT - 7 * COPIES;
+
+// The tiles a round can draw: the wall but for the starting hands and the dead wall, which
+// each replacement tile takes from the wall's end.
+constexpr int wall_draws(int players) {
+  return (players == 4 ? TILE_COUNT : TILES_OF_THREE) - DEAD_WALL - players * STARTING_TILES;
+}
+static_assert(wall_draws(4) == 70 && wall_draws(3) == 55);
 
 // The concealed tiles of a seat with `calls` calls before it draws, and before it discards.
 constexpr int waiting_size(int calls) {
@@ -37,6 +47,14 @@ std::string_view fault_text(Fault fault) {
       return "an impossible call";
     case Fault::win_mismatch:
       return "a winning hand that does not match";
+    case Fault::tsumo_not_after_draw:
+      return "a tsumo that does not follow the winner's draw";
+    case Fault::chi_from_wrong_seat:
+      return "a chi of a discard from a seat other than the one before";
+    case Fault::wall_exceeded:
+      return "more draws than the wall holds";
+    case Fault::broken_element:
+      return "an element that is not one whole tag";
   }
   return "";
 }
@@ -92,6 +110,8 @@ bool Replay::start_round(const Event& event) {
   in_play_ = {};
   shown_ = {};
   offer_ = {};
+  draws_ = 0;
+  drawn_by_ = NO_SEAT;
   ended_by_ron_ = false;
   ron_winners_ = 0;
   for (int s = 0; s < static_cast<int>(seats_.size()); ++s) {
@@ -114,9 +134,11 @@ bool Replay::draw(const Event& event) {
   SeatState& seat = seats_[event.seat];
   if (seat.hand.size() != waiting_size(seat.call_count)) return fail(Fault::hand_size);
   if (in_play_.contains(event.tile)) return fail(Fault::tile_twice);
+  if (++draws_ > wall_draws(players_)) return fail(Fault::wall_exceeded);
   in_play_.insert(event.tile);
   seat.hand.add(event.tile);
   offer_ = {};
+  drawn_by_ = event.seat;
   return true;
 }
 
@@ -129,6 +151,7 @@ bool Replay::discard(const Event& event) {
   ++seat.discards;
   if (seat.riichi_declared && seat.declaration_turn == 0) seat.declaration_turn = seat.discards;
   offer_ = {Offer::Kind::discard, event.seat, event.tile};
+  drawn_by_ = NO_SEAT;
   return true;
 }
 
@@ -136,6 +159,7 @@ bool Replay::call(const Event& event) {
   const std::optional<Meld> meld = decode_meld(event.meld_code);
   if (!meld) return fail(Fault::impossible_call);
   SeatState& caller = seats_[event.seat];
+  drawn_by_ = NO_SEAT;
   switch (meld->kind) {
     case MeldKind::chi:
     case MeldKind::pon:
@@ -156,6 +180,9 @@ bool Replay::call_discard(SeatState& caller, int caller_seat, const Meld& meld) 
   if (offer_.kind != Offer::Kind::discard || offer_.tile != meld.moving ||
       offer_.seat == caller_seat) {
     return fail(Fault::not_latest_discard);
+  }
+  if (meld.kind == MeldKind::chi && offer_.seat != seat_before(caller_seat)) {
+    return fail(Fault::chi_from_wrong_seat);
   }
   if (caller.call_count == MAX_CALLS) return fail(Fault::impossible_call);
   for (int i = 0; i < meld.size; ++i) {
@@ -250,6 +277,7 @@ bool Replay::win(const Event& event) {
   const TileSet& held = seat.hand.tiles();
   if (tsumo) {
     if (hai != held) return fail(Fault::win_mismatch);
+    if (drawn_by_ != winner) return fail(Fault::tsumo_not_after_draw);
   } else {
     // The hand and exactly one more tile: the one on offer from the discarder.
     const TileSet extra = hai.minus(held);

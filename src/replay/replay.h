@@ -19,19 +19,24 @@ namespace replay {
 
 enum class Fault : std::uint8_t {
   none,
-  unreadable,          // a value the replay needs is missing, not a number, or above 135
-  outside_round,       // a draw, discard, call, riichi or end before the first round or after
-                       // the round's end (a further ron on the same tile excepted)
-  hand_size,           // a seat draws or discards without 13 - 3c or 14 - 3c tiles (c calls);
-                       // in a three-player game the fourth seat holds none
-  not_in_hand,         // a discarded tile, or one a call takes from the hand, is not there
-  not_latest_discard,  // a called discard is not the latest discard of another seat
-  tile_twice,          // a starting hand is not 13 different tiles, or a tile dealt, drawn or
-                       // shown as a dora indicator is already in play
-  impossible_call,     // a meld code that names no tile, an added kan without its pon, a north
-                       // in a four-player game, a fifth call
-  win_mismatch,        // the winner's tiles, with the winning tile, are not the win's hai,
-                       // or are not a whole hand (14 - 3c tiles)
+  unreadable,            // a value the replay needs is missing, not a number, or above 135
+  outside_round,         // a draw, discard, call, riichi or end before the first round or after
+                         // the round's end (a further ron on the same tile excepted)
+  hand_size,             // a seat draws or discards without 13 - 3c or 14 - 3c tiles (c calls);
+                         // in a three-player game the fourth seat holds none
+  not_in_hand,           // a discarded tile, or one a call takes from the hand, is not there
+  not_latest_discard,    // a called discard is not the latest discard of another seat
+  tile_twice,            // a starting hand is not 13 different tiles, or a tile dealt, drawn or
+                         // shown as a dora indicator is already in play
+  impossible_call,       // a meld code that names no tile, an added kan without its pon, a north
+                         // in a four-player game, a fifth call
+  win_mismatch,          // the winner's tiles, with the winning tile, are not the win's hai,
+                         // or are not a whole hand (14 - 3c tiles)
+  tsumo_not_after_draw,  // a win by tsumo with a call or a discard since the winner's draw
+  chi_from_wrong_seat,   // a chi of the discard of a seat other than the one before the caller
+  wall_exceeded,         // more draws in a round, replacement tiles included, than the wall holds
+  broken_element,        // an element of the rounds that is not one whole tag: not closed by
+                         // "/>", or with a line end inside it, which the tag scan never sees
 };
 
 std::string_view fault_text(Fault fault);
@@ -100,6 +105,7 @@ class Replay {
 
   bool acting_seat_ok(const Event& event);
   void show(int tile) { ++shown_[kind_of(tile)]; }
+  int seat_before(int seat) const { return (seat + players_ - 1) % players_; }
 
   int players_;
   Fault fault_ = Fault::none;
@@ -108,6 +114,11 @@ class Replay {
   TileSet in_play_;  // every tile out of the wall: hands, rivers, calls, norths, indicators
   TileCounts shown_{};
   Offer offer_;
+  int draws_ = 0;  // in the round, replacement tiles included
+  // The seat whose draw is the round's latest draw, discard or call; NO_SEAT after a discard or
+  // a call, and before the first draw.
+  int drawn_by_ = NO_SEAT;
+  static constexpr int NO_SEAT = -1;
   // How the round ended, for a further ron on the same tile.
   bool ended_by_ron_ = false;
   std::uint8_t ron_winners_ = 0;  // a bit per seat

@@ -150,6 +150,10 @@ TEST(Replay, DamagedRoundsAreInconsistent) {
        [](LogScript& s) { s.tag(R"(<AGARI hai="4,8,12" machi="12" who="1" fromWho="0" />)"); },
        Fault::win_mismatch},
       {"a tsumo before the winner's draw", [](LogScript& s) { s.tsumo(1); }, Fault::win_mismatch},
+      // After the pon seat 3 holds the tiles of a seat about to discard, as after a draw.
+      {"a tsumo right after a pon",
+       [](LogScript& s) { s.draw(1, "5s").discard(1, "5s").pon(3).tsumo(3); },
+       Fault::tsumo_not_after_draw},
       {"a tsumo with a tile the winner does not hold",
        [](LogScript& s) {
          s.draw(1, "3m");
@@ -256,6 +260,114 @@ TEST(Replay, FourthSeatOfThreePlayersHoldsNothing) {
   s.deal({"123m456p789s1124z", "11m99m11p99p11s99s4z", "24m68m24p68p24s68s4z", ""}, "9p");
   s.tag("<W100/>");
   EXPECT_EQ(replay_text(s.text(), 3), Fault::hand_size);
+}
+
+// A chi takes the discard of the seat before the caller, counting round the table's seats.
+TEST(Replay, ChiTakesTheDiscardOfTheSeatBefore) {
+  struct Case {
+    const char* name;
+    int players;
+    int discarder;
+    int caller;
+    Fault fault;
+  };
+  const Case cases[] = {
+      {"the seat before", 4, 1, 2, Fault::none},
+      {"round the table", 4, 3, 0, Fault::none},
+      {"three players, round the table", 3, 2, 0, Fault::none},
+      {"across the table", 4, 1, 3, Fault::chi_from_wrong_seat},
+      {"the seat after", 4, 2, 1, Fault::chi_from_wrong_seat},
+      {"three players, the seat after", 3, 1, 0, Fault::chi_from_wrong_seat},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogScript s(c.players);
+    s.deal({"24s111p222p333p11z", "24s444p555p666p22z", "24s777p888p999p33z",
+            c.players == 4 ? "24s111m999m555s44z" : ""},
+           "5z");
+    s.draw(c.discarder, "3s").discard(c.discarder, "3s").chi(c.caller, "24s");
+    EXPECT_EQ(replay_text(s.text(), c.players), c.fault);
+  }
+}
+
+// A round that draws `draws` tiles, each discarded at once, the seats in turn from the dealer.
+std::string round_of_draws(int players, int draws) {
+  LogScript s(players);
+  s.deal(players == 4 ? HANDS
+                      : std::array<std::string_view, 4>{"123m456p789s1124z", "11m99m11p99p11s99s4z",
+                                                        "24m68m24p68p24s68s4z", ""},
+         "9p");
+  std::vector<bool> out_of_wall(replay::TILE_COUNT);
+  for (int seat = 0; seat < players; ++seat) {
+    for (const int tile : s.hand(seat)) out_of_wall[tile] = true;
+  }
+  int seat = 0;
+  for (int tile = 0; tile < replay::TILE_COUNT && draws > 0; ++tile) {
+    if (out_of_wall[tile] || replay::kind_of(tile) == replay_test::kind_of_text("9p")) continue;
+    s.tag(tile_tag("TUVW"[seat], tile)).tag(tile_tag("DEFG"[seat], tile));
+    seat = (seat + 1) % players;
+    --draws;
+  }
+  EXPECT_EQ(draws, 0) << "the wall has tiles enough for the test";
+  return s.text();
+}
+
+// The wall holds 70 draws with four players and 55 with three, replacement tiles included.
+TEST(Replay, NoRoundDrawsMoreThanTheWallHolds) {
+  struct Case {
+    int players;
+    int draws;
+    Fault fault;
+  };
+  for (const Case& c : {Case{4, 70, Fault::none}, Case{4, 71, Fault::wall_exceeded},
+                        Case{3, 55, Fault::none}, Case{3, 56, Fault::wall_exceeded}}) {
+    SCOPED_TRACE(std::to_string(c.players) + " players, " + std::to_string(c.draws) + " draws");
+    EXPECT_EQ(replay_text(round_of_draws(c.players, c.draws), c.players), c.fault);
+  }
+}
+
+// Every element of the rounds is one tag: one not closed by "/>" runs into the next tag, and
+// one with a line end inside is in no tag at all, so either would vanish from the replay.
+TEST(Replay, ElementsOfTheRoundsAreWholeTags) {
+  LogScript s;
+  s.deal(HANDS, "9p");
+  s.draw(0, "5z").discard(0, "5z").draw(1, "3m").declare_riichi(1).discard(1, "3m");
+  s.accept_riichi(1).chi(2, "24m").discard(2, "6z").ron(1, 2);
+  s.deal(HANDS, "9p").draw(0, "4z").discard(0, "4z").draw(1, "4z").discard(1, "4z");
+  s.draw(2, "2z").discard(2, "2z").exhaustive_draw();
+  const std::string sound = s.text();
+  ASSERT_EQ(replay_text(sound), Fault::none);
+
+  struct Case {
+    const char* name;
+    const char* element;  // the first element that begins so is changed:
+    const char* closing;  // its "/>" is replaced by this
+    Fault fault;
+  };
+  const Case cases[] = {
+      {"a win closed by \">\" alone", "<AGARI", ">", Fault::broken_element},
+      {"a win with a line end inside", "<AGARI", "\n/>", Fault::broken_element},
+      {"a riichi with a line end inside", "<REACH", "\n/>", Fault::broken_element},
+      {"a call closed by \">\" alone", "<N ", ">", Fault::broken_element},
+      {"a draw with a line end inside", "<V", "\n/>", Fault::broken_element},
+      {"a round start with a line end inside", "<INIT", "\n/>", Fault::broken_element},
+      {"the log's last end closed by \">\" alone", "<RYUUKYOKU", ">", Fault::broken_element},
+      {"an element of no round closed by \">\" alone", "<TAIKYOKU", ">", Fault::none},
+      {"an element of no round with a line end inside", "<GO", "\n/>", Fault::none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = sound;
+    text.replace(text.find("/>", text.find(c.element)), 2, c.closing);
+    EXPECT_EQ(replay_text(text), c.fault);
+  }
+
+  // Line ends between tags hide nothing.
+  std::string lines = sound;
+  for (std::size_t at = lines.find("><"); at != std::string::npos; at = lines.find("><", at)) {
+    lines.insert(++at, "\n");
+  }
+  EXPECT_EQ(replay_text(lines), Fault::none);
 }
 
 // What the seats hold and what everyone sees after a call: the discard leaves its river for
