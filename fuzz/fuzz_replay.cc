@@ -1,11 +1,12 @@
-// The log text of one game through the replay and the play analysis.
+// The log text of one game through the replay, the play analysis and the situations.
 //
 // The first byte's two lowest bits pick the player's seat; the other bytes are the log text,
 // whose type attribute says whether three or four seats play, as for the walk. Besides running
 // without a fault, the replay must keep its hands whole (no kind held more than four times,
 // every hand's kinds adding up to its size, no tile both held and shown beyond four copies),
 // and the analysis's tallies must fit together: every share's count within its denominator,
-// each split adding up to what it splits.
+// each split adding up to what it splits. The situations replay as the analysis does, but also
+// fail where a round's dealer or scores do not read, and their tallies fit together too.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "gamelog/walk.h"
 #include "replay/game.h"
 #include "replay/shanten.h"
+#include "situations/situations.h"
 
 namespace {
 
@@ -57,7 +59,37 @@ void check_counters(const analysis::Counters& c) {
               "tenpai rounds are among their rounds");
 }
 
-void check_report(const report::Report& report) {
+void check_situations(const situations::Counters& c) {
+  std::int64_t last_round_games = 0;
+  for (int k = 0; k < situations::MAX_SEATS; ++k) {
+    for (const std::int64_t games : c.final_by_entering[k]) last_round_games += games;
+  }
+  fuzz::check(last_round_games <= c.games, "a game has at most one last round");
+  fuzz::check(c.entered_last + c.entered_above_last == last_round_games,
+              "a last round is entered last or above it");
+  fuzz::check(c.avoided_last <= c.entered_last && c.fell <= c.entered_above_last,
+              "the last round's outcomes are among its entries");
+  std::int64_t facing_rounds = 0;
+  for (int g = 0; g < situations::SHANTEN_GROUPS; ++g) {
+    const situations::FacingRounds& rounds = c.facing[g];
+    const situations::FacingDiscards& discards = c.facing_discards[g];
+    facing_rounds += rounds.rounds;
+    fuzz::check(rounds.wins + rounds.deal_ins <= rounds.rounds,
+                "a facing round ends in a win or a deal-in at most");
+    fuzz::check(
+        discards.safe_chosen <= discards.safe_held && discards.safe_held <= discards.discards,
+        "a safe discard is one from a hand that held a safe kind");
+  }
+  fuzz::check(facing_rounds <= c.rounds, "a round faces a riichi once at most");
+  std::int64_t by_seat = 0;
+  for (const situations::PlacementTally& seat : c.by_seat) by_seat += seat.games;
+  fuzz::check(by_seat == c.games, "every game has its seat");
+  fuzz::check(c.dealer_repeats <= c.dealer_rounds_followed &&
+                  c.dealer_rounds_followed <= c.dealer_rounds && c.dealer_rounds <= c.rounds,
+              "dealer rounds are among the rounds");
+}
+
+void check_report(const report::Report& report, std::size_t tables) {
   for (const report::Figure& figure : report.figures) {
     if (figure.kind != report::FigureKind::share) continue;
     fuzz::check(figure.count >= 0 && figure.count <= figure.of,
@@ -65,7 +97,7 @@ void check_report(const report::Report& report) {
     fuzz::check((figure.of == 0) == figure.low.empty(),
                 "a share has its interval when it has a whole");
   }
-  fuzz::check(report.tables.size() == 7, "the report has all its tables");
+  fuzz::check(report.tables.size() == tables, "the report has all its tables");
 }
 
 }  // namespace
@@ -100,6 +132,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "a game that does not replay adds nothing");
   }
   check_counters(result.counters);
-  check_report(analysis::build_report(result.counters));
+  check_report(analysis::build_report(result.counters), 7);
+
+  const situations::GameResult situation = situations::analyse_game(game, players == 3 ? 2 : 1);
+  fuzz::check(situation.skipped == result.skipped, "the situations skip what the analysis skips");
+  if (result.fault != replay::Fault::none) {
+    fuzz::check(situation.fault != replay::Fault::none,
+                "the situations replay as the analysis does");
+  }
+  if (situation.fault != replay::Fault::none || situation.skipped) {
+    fuzz::check(situation.counters == situations::Counters{},
+                "a game that does not replay adds nothing");
+  } else {
+    fuzz::check(situation.counters.rounds == result.counters.rounds,
+                "the situations count the analysis's rounds");
+  }
+  check_situations(situation.counters);
+  check_report(situations::build_report(situation.counters), 7);
   return 0;
 }
