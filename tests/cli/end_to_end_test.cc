@@ -315,6 +315,22 @@ TEST_F(EndToEnd, PlayAnalysisCountsMatchTheRecord) {
   }
 }
 
+// The situations count the games and rounds that the play analysis counts, for the same folder
+// and filters, and show them in the same texts.
+TEST_F(EndToEnd, SituationsCountThePlayAnalysisGamesAndRounds) {
+  for (const std::string players : {"1", "2", "0"}) {
+    SCOPED_TRACE("players " + players);
+    const auto totals = [&](const char* method) {
+      return parse_rows(cli_json({"--method", method, "--players", players, "--format", "json",
+                                  (folder_->path() / "logs").string()}))
+          .at("集計対象");
+    };
+    const auto analysis = totals("analysis");
+    EXPECT_EQ(totals("situations"), analysis);
+    EXPECT_NE(analysis.at("試合数").at(0), shown("0", 8));
+  }
+}
+
 // The history's game list shows each game's rank and rate as the generator wrote them for the
 // player, whose career moves them from game to game.
 TEST_F(EndToEnd, HistoryShowsThePlayersRankAndRateOfEachGame) {
@@ -383,7 +399,8 @@ TEST_F(EndToEnd, ThreadsGiveTheSameReportAndErrorLog) {
                                                   {"--recent", "57"},
                                                   {"--method", "hands", "--players", "3"},
                                                   {"--method", "hands", "--recent", "3"},
-                                                  {"--method", "analysis", "--players", "3"}}) {
+                                                  {"--method", "analysis", "--players", "3"},
+                                                  {"--method", "situations", "--players", "0"}}) {
     const auto one = report_and_log("1", options);
     EXPECT_FALSE(one.second.empty());
     EXPECT_EQ(report_and_log("2", options), one);

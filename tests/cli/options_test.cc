@@ -50,6 +50,8 @@ TEST(CliOptions, EveryMethodByItsName) {
       {"overall", statistics::Method::overall},
       {"hands", statistics::Method::hands},
       {"analysis", statistics::Method::analysis},
+      {"history", statistics::Method::history},
+      {"situations", statistics::Method::situations},
   };
   for (const auto& [name, method] : cases) {
     EXPECT_EQ(options({"--method", name, "d"}).method, method) << name;
