@@ -1,6 +1,5 @@
 #include "history/game_columns.h"
 
-#include <cmath>
 #include <optional>
 
 #include "encoding/utf8.h"
@@ -20,11 +19,6 @@ std::string rate_text(const std::optional<double>& rate) {
 // Paths are nearly always well-formed already: those are taken as they are.
 std::string path_text(const std::string& path) {
   return encoding::is_valid_utf8(path) ? path : encoding::repaired_utf8(path);
-}
-
-// The rolling stable rank shows a number only: nothing for "---" or "∞段.00".
-std::string rolling_rank_text(const std::optional<double>& rank) {
-  return rank && !std::isinf(*rank) ? fixed_text(*rank, 2) : "";
 }
 
 }  // namespace
@@ -50,7 +44,7 @@ const std::array<GameColumn, GAME_COLUMN_COUNT> GAME_COLUMNS = {{
     {"aborts", [](const GameRecord& g) { return g.aborts; }, nullptr},
     {"balance", [](const GameRecord& g) { return g.balance; }, nullptr},
     {"mean_placement", nullptr, [](const GameRecord&, const RollingFigures& r) { return fixed_text(r.mean_placement, 3); }},
-    {"stable_rank", nullptr, [](const GameRecord&, const RollingFigures& r) { return rolling_rank_text(r.stable_rank); }},
+    {"stable_rank", nullptr, [](const GameRecord&, const RollingFigures& r) { return stable_rank_number_text(r.stable_rank); }},
     {"win_rate", nullptr, [](const GameRecord&, const RollingFigures& r) { return rate_text(r.win_rate); }},
     {"deal_in_rate", nullptr, [](const GameRecord&, const RollingFigures& r) { return rate_text(r.deal_in_rate); }},
     {"riichi_rate", nullptr, [](const GameRecord&, const RollingFigures& r) { return rate_text(r.riichi_rate); }},

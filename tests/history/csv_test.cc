@@ -43,7 +43,7 @@ TEST(GamesCsv, ExactBytes) {
   EXPECT_EQ(history::games_csv(h.games, h.rolling),
             std::string(HEADER) +
                 "1,2023-01-05 12:00,logs/2023010512gm&tw=0.mjlog,特上,東風,4,2,-0.0,三段,1834.56,"
-                "9,2,1,1,3,1,0,-2300,2.000,,0.222,0.111,0.111,0.333,-0.0\r\n");
+                "9,2,1,1,3,1,0,-2300,2.000,∞,0.222,0.111,0.111,0.333,-0.0\r\n");
 }
 
 // No games: the header alone.

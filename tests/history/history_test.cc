@@ -73,7 +73,7 @@ TEST(History, OneGame) {
   ASSERT_EQ(h.games.size(), 1u);
   EXPECT_EQ(h.games[0].n, 1);
   EXPECT_EQ(cell(h, 0, "mean_placement"), "2.000");
-  EXPECT_EQ(cell(h, 0, "stable_rank"), "");  // no last place: ∞段.00 in the overall report
+  EXPECT_EQ(cell(h, 0, "stable_rank"), "∞");  // no last place: ∞段.00 in the overall report
   EXPECT_EQ(cell(h, 0, "win_rate"), "0.250");
   EXPECT_EQ(cell(h, 0, "total_points"), "+15.3");
   const auto placement =
@@ -133,8 +133,8 @@ TEST(History, RollingTexts) {
       // mean_placement, stable_rank, riichi_rate, total_points
       {"4.000", "-2.00", "", "-20.1"},
       {"2.500", "4.00", "0.125", "+19.9"},
-      {"2.000", "", "0.125", "+19.8"},  // no last place in games 2 and 3
-      {"2.500", "", "0.167", "+19.8"},
+      {"2.000", "∞", "0.125", "+19.8"},  // no last place in games 2 and 3
+      {"2.500", "∞", "0.167", "+19.8"},
   };
   for (std::size_t i = 0; i < games.size(); ++i) {
     EXPECT_EQ(cell(h, i, "mean_placement"), expected[i][0]) << i;
