@@ -129,7 +129,7 @@ class SituationWatch {
     const std::uint64_t held = held_kinds(before);
     const std::uint64_t safe = safe_kinds();
     FacingDiscards& tally =
-        c_.facing_discards[static_cast<int>(best_leave_group(before, held, seat.call_count))];
+        c_.facing_discards[static_cast<int>(best_leave_group(before, seat.call_count))];
     ++tally.discards;
     if ((held & safe) != 0) ++tally.safe_held;
     if ((safe & replay::kind_bit(kind)) != 0) ++tally.safe_chosen;
@@ -148,16 +148,10 @@ class SituationWatch {
     return safe;
   }
 
-  // The group of the best hand that one discard can leave from `hand`.
-  ShantenGroup best_leave_group(replay::TileCounts hand, std::uint64_t held, int calls) {
-    int best = replay::KIND_COUNT;
-    for (std::uint64_t left = held; left != 0; left &= left - 1) {
-      const int k = std::countr_zero(left);
-      --hand[k];
-      best = std::min(best, shanten_(hand, calls));
-      ++hand[k];
-    }
-    return shanten_group(best);
+  // The group of the best hand that one discard can leave from `hand`, a hand about to
+  // discard: as far from winning as that best hand, or complete, whose best leave is tenpai.
+  ShantenGroup best_leave_group(const replay::TileCounts& hand, int calls) {
+    return shanten_group(shanten_(hand, calls));
   }
 
   void win(const Event& event) {
