@@ -27,6 +27,6 @@ cp -u resources/icon.ico demo/
 cd demo
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "run: no display found; starting haineria under xvfb-run, where its windows are not visible"
-  exec xvfb-run -a ../build/src/app/haineria
+  exec xvfb-run -a ../build/src/gui/app/haineria
 fi
-exec ../build/src/app/haineria
+exec ../build/src/gui/app/haineria

@@ -24,6 +24,7 @@ stage() { # NAME COMMAND...
 }
 
 stage "install" scripts/install-deps.sh
+stage "Qt only in src/gui" scripts/check-house.sh
 stage "build" bash -c 'cmake -S . -B build -DCMAKE_BUILD_TYPE=Release &&
   cmake --build build -j "$(nproc)"'
 stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)"

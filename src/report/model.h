@@ -15,7 +15,7 @@ namespace report {
 struct Row {
   std::string label;                // column 1, never justified
   std::vector<std::string> values;  // columns 2.., already right-justified
-  bool banded = false;              // shaded with BAND_COLOR
+  bool banded = false;              // drawn on a shaded background
 };
 
 struct Table {
@@ -82,10 +82,5 @@ Table make_table(const TableLayout& layout, const RowsByLabel& rows, const Justi
 
 // Spaces in front of `text` up to `width` code points; a longer text stays whole.
 std::string rjust(std::string_view text, std::size_t width);
-
-// The colours and font of result tables, shared by every report window.
-inline constexpr const char* TABLE_FONT = "Lucida Console";
-inline constexpr int TABLE_FONT_SIZE = 10;
-inline constexpr const char* BAND_COLOR = "#EEEEEE";
 
 }  // namespace report

@@ -20,10 +20,10 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/desktop_services.h"
-#include "app/main_window.h"
 #include "gamelog/error_log.h"
-#include "report/history_qt/history_window.h"
+#include "gui/app/desktop_services.h"
+#include "gui/app/main_window.h"
+#include "gui/history/history_window.h"
 #include "settings/settings.h"
 
 namespace {

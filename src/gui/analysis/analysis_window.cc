@@ -1,0 +1,64 @@
+#include "gui/analysis/analysis_window.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "analysis/reference.h"
+#include "gui/analysis/by_turn_chart.h"
+#include "gui/report/padded.h"
+#include "gui/report/report_window.h"
+
+namespace analysis_qt {
+namespace {
+
+// Room on the screen for the frame and title that the desktop puts around a window.
+constexpr QSize WINDOW_FRAME_ALLOWANCE{16, 64};
+
+QWidget* new_page(const report::Report& report) {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("analysis_page"));
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(report_qt::new_table_columns(report, page));
+  // The chart stands as far from the tables and the window's edges as the
+  // tables stand from each other.
+  layout->addLayout(report_qt::padded(new_by_turn_chart(report, page), report_qt::TABLE_PAD_X,
+                                      report_qt::TABLE_PAD_Y));
+  const std::string_view source_text = analysis::REFERENCE_SOURCE;
+  auto* source = new QLabel(
+      QStringLiteral("破線: %1")
+          .arg(QString::fromUtf8(source_text.data(), static_cast<qsizetype>(source_text.size()))),
+      page);
+  source->setObjectName(QStringLiteral("reference_source"));
+  layout->addLayout(report_qt::padded(source, report_qt::TABLE_PAD_X, report_qt::TABLE_PAD_Y));
+  layout->addStretch();
+  return page;
+}
+
+}  // namespace
+
+QWidget* open_analysis_window(const report::Report& report, const QString& title) {
+  QWidget* window = report_qt::new_report_window(title);
+  // Four columns of tables are wider than many screens: where the window
+  // cannot show the whole page it scrolls, rather than cutting the tables
+  // that lie off the screen.
+  auto* scroll = new QScrollArea(window);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  QWidget* page = new_page(report);
+  scroll->setWidget(page);  // the scroll area owns the page
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+
+  // The whole page where the screen is large enough.
+  const QSize room = window->screen()->availableSize() - WINDOW_FRAME_ALLOWANCE;
+  window->resize(page->sizeHint().boundedTo(room));
+  window->show();
+  return window;
+}
+
+}  // namespace analysis_qt

@@ -1,0 +1,76 @@
+#include "gui/app/report_title.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "calendar/day.h"
+#include "gui/app/choices.h"
+
+namespace app {
+namespace {
+
+constexpr const char* TITLE_SEPARATOR = " — ";
+constexpr const char* EVERY_GAME = "全試合";
+
+bool is_separator(char c) {
+#ifdef _WIN32
+  return c == '/' || c == '\\';
+#else
+  return c == '/';
+#endif
+}
+
+// The room, length and player-count values that keep only some games, as the
+// walk's filters read them; nothing where every game is kept.
+std::int64_t kept_room(std::int64_t room) {
+  return room <= 0 ? 0 : std::min<std::int64_t>(room, 4);
+}
+std::int64_t one_or_two(std::int64_t value) {
+  return value == 1 || value == 2 ? value : 0;
+}
+
+void add_choice(QStringList& parts, std::span<const Choice> choices, std::int64_t kept) {
+  if (kept == 0) return;
+  if (const char* label = label_of(choices, kept)) parts.append(QString::fromUtf8(label));
+}
+
+// The period's days with an open end left empty: "2024-01-01〜2024-03-31", "2024-01-01〜".
+QString period_text(const gamelog::Period& period) {
+  const auto end = [](const std::optional<calendar::Day>& day) {
+    return day ? QString::fromStdString(calendar::day_text(*day)) : QString();
+  };
+  return end(period.first) + QString::fromUtf8("〜") + end(period.last);
+}
+
+}  // namespace
+
+std::string_view folder_last_name(std::string_view folder) {
+  std::size_t end = folder.size();
+  while (end > 0 && is_separator(folder[end - 1])) --end;
+  if (end == 0) return folder;
+  std::size_t begin = end;
+  while (begin > 0 && !is_separator(folder[begin - 1])) --begin;
+  return folder.substr(begin, end - begin);
+}
+
+QString report_title(const char* method_label, const gamelog::Filters& filters,
+                     std::string_view folder) {
+  QStringList games;
+  add_choice(games, ROOM_CHOICES, kept_room(filters.room));
+  add_choice(games, LENGTH_CHOICES, one_or_two(filters.length));
+  add_choice(games, PLAYER_CHOICES, one_or_two(filters.players));
+  if (filters.recent > 0) {
+    games.append(QStringLiteral("最近%1試合").arg(filters.recent));
+  }
+  if (!filters.period.is_open()) games.append(period_text(filters.period));
+  if (games.isEmpty()) games.append(QString::fromUtf8(EVERY_GAME));
+
+  const std::string_view name = folder_last_name(folder);
+  const QString separator = QString::fromUtf8(TITLE_SEPARATOR);
+  return QString::fromUtf8(method_label) + separator + games.join(QLatin1Char(' ')) + separator +
+         QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+#include "gui/report/report_window.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "gui/report/padded.h"
+#include "gui/report/result_table.h"
+
+namespace report_qt {
+namespace {
+
+constexpr int COLUMN_COUNT = 4;
+
+QVBoxLayout* add_column_frame(QWidget& columns_widget, QHBoxLayout& columns, int number) {
+  auto* frame = new QWidget(&columns_widget);
+  frame->setObjectName(QStringLiteral("column%1").arg(number));
+  auto* tables = new QVBoxLayout(frame);
+  tables->setContentsMargins(0, 0, 0, 0);
+  tables->setSpacing(0);
+  columns.addWidget(frame);
+  return tables;
+}
+
+}  // namespace
+
+QWidget* new_report_window(const QString& title) {
+  // The window owns itself: it is deleted when the user or the main window closes it.
+  auto* window = new QWidget;
+  window->setObjectName(QStringLiteral("report_window"));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(title);
+  return window;
+}
+
+QWidget* new_table_columns(const report::Report& report, QWidget* parent) {
+  auto* widget = new QWidget(parent);
+  auto* columns = new QHBoxLayout(widget);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(0);
+  std::array<QVBoxLayout*, COLUMN_COUNT> frames{};
+  for (int number = 1; number <= COLUMN_COUNT; ++number) {
+    frames[number - 1] = add_column_frame(*widget, *columns, number);
+  }
+  columns->addStretch();  // columns keep to the left
+
+  // Tables stand top-down in their column, in the order in which the report
+  // adds them. A column number outside 1 to 4 goes to the nearest column.
+  for (const report::Table& table : report.tables) {
+    const int column = std::clamp(table.column, 1, COLUMN_COUNT);
+    QVBoxLayout& frame = *frames[column - 1];
+    auto* view = new ResultTableView(table, frame.parentWidget());
+    QBoxLayout* parcel = padded(view, TABLE_PAD_X, TABLE_PAD_Y);
+    // A table narrower than its column's widest keeps to the left with the rest.
+    parcel->setAlignment(view, Qt::AlignLeft);
+    frame.addLayout(parcel);
+  }
+  for (QVBoxLayout* frame : frames) frame->addStretch();  // tables keep to the top
+  return widget;
+}
+
+QWidget* open_report_window(const report::Report& report, const QString& title) {
+  QWidget* window = new_report_window(title);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(new_table_columns(report, window));
+  window->show();
+  return window;
+}
+
+}  // namespace report_qt

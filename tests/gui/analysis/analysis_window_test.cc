@@ -1,0 +1,404 @@
+// The play analysis's window over generated logs: its cells are the cells
+// that haineria-cli prints for the same logs and filters, and its chart draws
+// the by-turn figures beside the top-room curve.
+#include "gui/analysis/analysis_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calendar/day.h"
+#include "cli/output.h"
+#include "cli/run.h"
+#include "gamelog/error_log.h"
+#include "gui/analysis/by_turn_chart.h"
+#include "loggen/loggen.h"
+#include "statistics/statistics.h"
+#include "support/test_support.h"
+
+namespace analysis_qt {
+namespace {
+
+constexpr const char* BY_TURN_TABLE = "巡目別";
+constexpr int LAST_TURN = 18;
+
+// The top room's mean shanten after the discard of turns 0 to 18, as the
+// analysis's definition publishes them; written out here so that a slip in
+// the program's own copy shows.
+constexpr std::array<double, LAST_TURN + 1> TOP_ROOM_SHANTEN = {
+    3.58, 3.17, 2.79, 2.45, 2.16, 1.90, 1.68, 1.50, 1.35, 1.23,
+    1.14, 1.08, 1.03, 1.00, 0.98, 0.98, 0.98, 0.99, 0.94,
+};
+
+// Closes the window at the end of a case, whatever it asserted.
+struct WindowCloser {
+  QPointer<QWidget> window;
+  ~WindowCloser() {
+    if (window) window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+class AnalysisWindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new test_support::TempDir;
+    loggen::Options options;
+    options.games = 60;
+    options.seed = 5;
+    options.three_player_share = 0.3;
+    loggen::generate(options, folder_->path() / "logs");
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  static std::string logs() { return folder_->text() + "/logs"; }
+
+  static report::Report run(const gamelog::Filters& filters) {
+    gamelog::ErrorLog no_log;
+    return statistics::run({statistics::Method::analysis, logs(), filters}, {no_log, {}})
+        .report.value();
+  }
+
+  // What haineria-cli prints for the same folder with `arguments`.
+  static std::string cli_text(std::vector<std::string> arguments) {
+    for (const char* argument : {"--method", "analysis", "--format", "text", "--error-log"}) {
+      arguments.emplace_back(argument);
+    }
+    arguments.push_back((folder_->path() / "cli.log").string());
+    arguments.push_back(logs());
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::run(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
+    return out.str();
+  }
+
+  static QWidget* open(const report::Report& report) {
+    QWidget* window = open_analysis_window(report, QStringLiteral("詳細分析 — 四麻 — logs"));
+    QCoreApplication::processEvents();
+    return window;
+  }
+
+  static test_support::TempDir* folder_;
+};
+
+test_support::TempDir* AnalysisWindowTest::folder_ = nullptr;
+
+// The tables as the window shows them, in the report's order: the next table
+// of a report table's column frame stands for it. Each cell's text is read
+// from its view, and a row counts as banded when its first cell is shaded.
+report::Report shown_report(const QWidget& window, const report::Report& model) {
+  std::array<std::vector<const QTreeWidget*>, 4> columns;
+  for (int number = 1; number <= 4; ++number) {
+    const auto* frame = window.findChild<QWidget*>(QStringLiteral("column%1").arg(number));
+    if (frame == nullptr) continue;
+    const auto views = frame->findChildren<const QTreeWidget*>(Qt::FindDirectChildrenOnly);
+    columns[number - 1].assign(views.begin(), views.end());
+  }
+  std::array<std::size_t, 4> used{};
+  report::Report shown{model.method, {}, model.figures};
+  for (const report::Table& table : model.tables) {
+    const auto column = static_cast<std::size_t>(table.column - 1);
+    if (used[column] >= columns[column].size()) break;
+    const QTreeWidget& view = *columns[column][used[column]++];
+    report::Table& copy = shown.tables.emplace_back();
+    copy.column = table.column;
+    copy.widths = table.widths;  // not a text: the window may widen a column
+    for (int c = 0; c < view.columnCount(); ++c) {
+      copy.headings.push_back(view.headerItem()->text(c).toStdString());
+    }
+    for (int r = 0; r < view.topLevelItemCount(); ++r) {
+      const QTreeWidgetItem& item = *view.topLevelItem(r);
+      report::Row& row = copy.rows.emplace_back();
+      row.label = item.text(0).toStdString();
+      for (int c = 1; c < view.columnCount(); ++c) row.values.push_back(item.text(c).toStdString());
+      row.banded = item.background(0).style() != Qt::NoBrush;
+    }
+  }
+  return shown;
+}
+
+void expect_same_tables(const report::Report& shown, const report::Report& model) {
+  ASSERT_EQ(shown.tables.size(), model.tables.size());
+  for (std::size_t t = 0; t < model.tables.size(); ++t) {
+    const report::Table& expected = model.tables[t];
+    const report::Table& actual = shown.tables[t];
+    SCOPED_TRACE(expected.headings.front());
+    EXPECT_EQ(actual.headings, expected.headings);
+    ASSERT_EQ(actual.rows.size(), expected.rows.size());
+    for (std::size_t r = 0; r < expected.rows.size(); ++r) {
+      SCOPED_TRACE(expected.rows[r].label);
+      EXPECT_EQ(actual.rows[r].label, expected.rows[r].label);
+      EXPECT_EQ(actual.rows[r].values, expected.rows[r].values);
+      EXPECT_EQ(actual.rows[r].banded, expected.rows[r].banded);
+    }
+  }
+}
+
+// Every cell of the window is the model's, and printed as haineria-cli prints
+// a report, the window's cells give exactly what haineria-cli printed for the
+// same logs and filters: whoever reads the window and whoever reads the
+// command line's output see the same figures.
+TEST_F(AnalysisWindowTest, CellsAreTheCommandLinesCells) {
+  struct Case {
+    const char* name;
+    gamelog::Filters filters;
+    std::vector<std::string> arguments;
+  };
+  gamelog::Filters three_players;
+  three_players.players = 2;
+  gamelog::Filters recent_east_south;
+  recent_east_south.recent = 7;
+  recent_east_south.length = 1;
+  gamelog::Filters future;  // no game is dated inside it: every share and mean is "---"
+  future.period.first = calendar::Day{2099, 1, 1};
+  const Case cases[] = {
+      {"four players", {}, {}},
+      {"three players", three_players, {"--players", "2"}},
+      {"recent east-south games", recent_east_south, {"--recent", "7", "--length", "1"}},
+      {"no game kept", future, {"--since", "2099-01-01"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const report::Report model = run(c.filters);
+    const WindowCloser closer{open(model)};
+    ASSERT_FALSE(closer.window.isNull());
+    const report::Report shown = shown_report(*closer.window, model);
+    expect_same_tables(shown, model);
+    std::ostringstream window_text;
+    cli::write_text(window_text, shown);
+    EXPECT_EQ(window_text.str(), cli_text(c.arguments));
+  }
+}
+
+struct Line {
+  std::string name;
+  bool in_legend = false;
+  QList<QPointF> points;
+};
+
+std::vector<Line> lines_of(const QChartView& view) {
+  std::vector<Line> lines;
+  QChart& chart = *view.chart();
+  for (QAbstractSeries* series : chart.series()) {
+    const auto* line = qobject_cast<QLineSeries*>(series);
+    if (line == nullptr) continue;
+    bool in_legend = false;
+    for (const QLegendMarker* marker : chart.legend()->markers(series)) {
+      in_legend = in_legend || marker->isVisible();
+    }
+    lines.push_back({line->name().toStdString(), in_legend, line->points()});
+  }
+  return lines;
+}
+
+// The player's mean shanten of each turn, from the model's figures, and the
+// points that the chart should draw of it.
+QList<QPointF> expected_player_points(const report::Report& report) {
+  QList<QPointF> points;
+  int turn = 0;
+  for (const report::Figure& figure : report.figures) {
+    if (figure.table != BY_TURN_TABLE) continue;
+    if (figure.of != 0) {
+      points.append(
+          QPointF(turn, static_cast<double>(figure.sum) / static_cast<double>(figure.of)));
+    }
+    ++turn;
+  }
+  return points;
+}
+
+QList<QPointF> top_room_points() {
+  QList<QPointF> points;
+  for (int turn = 0; turn <= LAST_TURN; ++turn)
+    points.append(QPointF(turn, TOP_ROOM_SHANTEN[turn]));
+  return points;
+}
+
+const QChartView& chart_of(const QWidget& window) {
+  const auto* view = window.findChild<QChartView*>(QStringLiteral("by_turn_chart"));
+  if (view == nullptr) throw std::logic_error("no by-turn chart");
+  return *view;
+}
+
+// The chart has the player's line and the top-room line, both in the legend:
+// the player's at each turn that some round reached, with the model's mean,
+// the top room's at every turn with the published values. A turn that no
+// round reached is left out, never drawn as 0, and a gap within the turns
+// splits the player's line instead of joining across it.
+TEST_F(AnalysisWindowTest, ChartDrawsTheByTurnFiguresBesideTheTopRoom) {
+  const report::Report generated = run({});
+  // The same report with turn 5 and the last two turns reached by no round.
+  report::Report gapped = generated;
+  for (report::Figure& figure : gapped.figures) {
+    if (figure.table == BY_TURN_TABLE &&
+        (figure.label == "5巡目" || figure.label == "17巡目" || figure.label == "18巡目")) {
+      figure.sum = 0;
+      figure.of = 0;
+      figure.value = "---";
+    }
+  }
+  gapped.tables.clear();  // the chart reads the figures alone
+  gamelog::Filters future;
+  future.period.first = calendar::Day{2099, 1, 1};
+  const report::Report empty = run(future);
+
+  struct Case {
+    const char* name;
+    const report::Report& report;
+    std::vector<QList<QPointF>> player_runs;  // the pieces of the player's line
+  };
+  const QList<QPointF> all = expected_player_points(generated);
+  ASSERT_EQ(all.size(), LAST_TURN + 1) << "every turn should be reached in the generated games";
+  const Case cases[] = {
+      {"generated games", generated, {all}},
+      {"gaps at turn 5 and after turn 16", gapped, {all.mid(0, 5), all.mid(6, 11)}},
+      {"no game kept", empty, {QList<QPointF>()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowCloser closer{open(c.report)};
+    const std::vector<Line> lines = lines_of(chart_of(*closer.window));
+    ASSERT_EQ(lines.size(), c.player_runs.size() + 1);
+    for (std::size_t i = 0; i < c.player_runs.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "piece " << i);
+      EXPECT_EQ(lines[i].name, PLAYER_LINE);
+      EXPECT_EQ(lines[i].in_legend, i == 0);  // the line is named once
+      EXPECT_EQ(lines[i].points, c.player_runs[i]);
+    }
+    EXPECT_EQ(lines.back().name, REFERENCE_LINE);
+    EXPECT_TRUE(lines.back().in_legend);
+    EXPECT_EQ(lines.back().points, top_room_points());
+  }
+}
+
+// The axes say what they measure in Japanese, and take in every turn and
+// every value drawn.
+TEST_F(AnalysisWindowTest, AxesAreTitledAndHoldEveryPoint) {
+  const report::Report report = run({});
+  const WindowCloser closer{open(report)};
+  QChart& chart = *chart_of(*closer.window).chart();
+  const QList<QAbstractAxis*> bottom = chart.axes(Qt::Horizontal);
+  const QList<QAbstractAxis*> left = chart.axes(Qt::Vertical);
+  ASSERT_EQ(bottom.size(), 1);
+  ASSERT_EQ(left.size(), 1);
+  EXPECT_EQ(bottom.front()->titleText().toStdString(), "巡目");
+  EXPECT_EQ(left.front()->titleText().toStdString(), "平均向聴数");
+  const auto* turns = qobject_cast<QValueAxis*>(bottom.front());
+  const auto* shanten = qobject_cast<QValueAxis*>(left.front());
+  ASSERT_NE(turns, nullptr);
+  ASSERT_NE(shanten, nullptr);
+  for (const Line& line : lines_of(chart_of(*closer.window))) {
+    for (const QPointF& point : line.points) {
+      EXPECT_GE(point.x(), turns->min());
+      EXPECT_LE(point.x(), turns->max());
+      EXPECT_GE(point.y(), shanten->min());
+      EXPECT_LE(point.y(), shanten->max());
+    }
+  }
+}
+
+// Tab reaches the chart, the one part of the window that takes the focus
+// (its tables ignore the keyboard, as in every report window), and a screen
+// reader names the chart and reads out each turn's value and the top room's.
+TEST_F(AnalysisWindowTest, ChartIsReachedByKeyboardAndReadOut) {
+  const report::Report report = run({});
+  const WindowCloser closer{open(report)};
+  QWidget& window = *closer.window;
+  const QChartView& chart = chart_of(window);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), &chart);
+  for (const QTreeWidget* table : window.findChildren<QTreeWidget*>()) {
+    EXPECT_EQ(table->focusPolicy(), Qt::NoFocus);
+  }
+
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(const_cast<QChartView*>(&chart));
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), "巡目別 平均向聴数");
+  const std::string description = accessible->text(QAccessible::Description).toStdString();
+  int turn = 0;
+  for (const report::Figure& figure : report.figures) {
+    if (figure.table != BY_TURN_TABLE) continue;
+    SCOPED_TRACE(figure.label);
+    std::ostringstream reference;
+    reference.precision(2);
+    reference << std::fixed << TOP_ROOM_SHANTEN[turn++];
+    const std::string spoken = figure.label + " " + figure.value + " (" + reference.str() + ")";
+    EXPECT_NE(description.find(spoken), std::string::npos) << description;
+  }
+}
+
+// The chart stands below every table, as wide as they are together, with
+// the reference line's source under it.
+TEST_F(AnalysisWindowTest, ChartStandsWholeBelowTheTables) {
+  const report::Report report = run({});
+  const WindowCloser closer{open(report)};
+  const auto* page = closer.window->findChild<QWidget*>(QStringLiteral("analysis_page"));
+  ASSERT_NE(page, nullptr);
+  const QChartView& chart = chart_of(*closer.window);
+  QRect tables;
+  for (const QTreeWidget* table : page->findChildren<QTreeWidget*>()) {
+    tables |= QRect(table->mapTo(page, QPoint(0, 0)), table->size());
+  }
+  const QRect chart_area(chart.mapTo(page, QPoint(0, 0)), chart.size());
+  EXPECT_GT(chart_area.top(), tables.bottom());
+  EXPECT_EQ(chart_area.left(), tables.left());
+  EXPECT_GE(chart_area.right(), tables.right());
+  EXPECT_GE(chart.height(), chart.minimumHeight());
+  EXPECT_TRUE(page->rect().contains(chart_area));
+  const auto* source = page->findChild<QLabel*>(QStringLiteral("reference_source"));
+  ASSERT_NE(source, nullptr);
+  EXPECT_GT(source->mapTo(page, QPoint(0, 0)).y(), chart_area.bottom());
+  EXPECT_NE(source->text().toStdString().find("159,798"), std::string::npos);
+}
+
+// The four columns of tables are wider than many screens: the window opens
+// no larger than the screen and scrolls to what lies beyond it, and given
+// the room it shows the whole page without a scroll bar.
+TEST_F(AnalysisWindowTest, WindowFitsTheScreenAndScrollsBeyondIt) {
+  const report::Report report = run({});
+  const WindowCloser closer{open(report)};
+  QWidget& window = *closer.window;
+  const auto* scroll = window.findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  const QSize page = scroll->widget()->sizeHint();
+  const QSize screen = window.screen()->availableSize();
+  ASSERT_GT(page.width(), screen.width()) << "the test's screen should be smaller than the page";
+  EXPECT_LE(window.width(), screen.width());
+  EXPECT_LE(window.height(), screen.height());
+  EXPECT_GE(scroll->horizontalScrollBar()->maximum(), page.width() - window.width());
+
+  window.resize(page);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+}
+
+}  // namespace
+}  // namespace analysis_qt
