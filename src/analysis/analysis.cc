@@ -5,13 +5,6 @@
 
 namespace analysis {
 
-void Aggregation::add(GameResult&& game, const gamelog::FileContext& context) {
-  if (game.skipped) return context.error(*game.skipped);
-  ++counted_games_;
-  if (game.fault != replay::Fault::none) return context.error(gamelog::ErrorCode::E5_1);
-  counters_ += game.counters;
-}
-
 report::Report build_report(const Counters& counters) {
   report::Report report;
   report.method = "analysis";

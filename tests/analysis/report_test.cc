@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "encoding/utf8.h"
+#include "support/table_layout.h"
 
 namespace {
 
@@ -25,24 +25,10 @@ TEST(AnalysisReport, TablesHoldEveryFigure) {
       {1, "集計対象"}, {1, "配牌"}, {1, "聴牌"},   {2, "立直"},
       {3, "放銃"},     {3, "副露"}, {4, "巡目別"},
   };
-  ASSERT_EQ(report.tables.size(), placement.size());
+  test_support::expect_table_layout(report.tables, placement);
   std::vector<std::string> labels;
-  for (std::size_t t = 0; t < placement.size(); ++t) {
+  for (std::size_t t = 1; t < report.tables.size(); ++t) {
     const report::Table& table = report.tables[t];
-    SCOPED_TRACE(placement[t].second);
-    EXPECT_EQ(table.column, placement[t].first);
-    EXPECT_EQ(table.headings.at(0), placement[t].second);
-    ASSERT_EQ(table.widths.size(), table.headings.size());
-    for (std::size_t column = 0; column + 1 < table.headings.size(); ++column) {
-      std::size_t length = 0;
-      for (const report::Row& row : table.rows) {
-        ASSERT_EQ(row.values.size() + 1, table.headings.size());
-        const std::size_t here = encoding::code_point_count(row.values[column]);
-        if (length == 0) length = here;
-        EXPECT_EQ(here, length) << row.label;
-      }
-    }
-    if (t == 0) continue;
     for (const report::Row& row : table.rows) labels.push_back(row.label);
   }
   std::vector<std::string> figure_labels;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "encoding/utf8.h"
 #include "situations/situations.h"
+#include "support/table_layout.h"
 
 namespace {
 
@@ -205,26 +205,11 @@ TEST(SituationsReport, TablesHoldEveryFigure) {
       {1, "集計対象"}, {1, "オーラス"}, {2, "他家立直"}, {2, "親番"},
       {3, "起家別"},   {3, "時間帯別"}, {3, "曜日別"},
   };
-  ASSERT_EQ(report.tables.size(), placement.size());
+  test_support::expect_table_layout(report.tables, placement);
   std::vector<std::string> row_labels;
-  for (std::size_t t = 0; t < placement.size(); ++t) {
-    const report::Table& table = report.tables[t];
-    SCOPED_TRACE(placement[t].second);
-    EXPECT_EQ(table.column, placement[t].first);
-    EXPECT_EQ(table.headings.at(0), placement[t].second);
-    ASSERT_EQ(table.widths.size(), table.headings.size());
-    for (std::size_t column = 0; column + 1 < table.headings.size(); ++column) {
-      std::size_t length = 0;
-      for (const report::Row& row : table.rows) {
-        ASSERT_EQ(row.values.size() + 1, table.headings.size());
-        const std::size_t here = encoding::code_point_count(row.values[column]);
-        if (length == 0) length = here;
-        EXPECT_EQ(here, length) << row.label;
-      }
-    }
+  for (const report::Table& table : report.tables) {
     for (const report::Row& row : table.rows) row_labels.push_back(row.label);
   }
-  std::vector<std::string> figure_labels;
   std::vector<std::string> in_table_order;
   for (const auto& [column, title] : placement) {
     for (const report::Figure& f : report.figures) {

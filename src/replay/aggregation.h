@@ -1,0 +1,40 @@
+// The aggregation that the walk feeds for a statistics built on the replay of every round.
+// It counts games for the recent-games limit exactly as the overall statistics do, the games
+// that do not replay included, and writes their E1 lines but none of their E2 lines; a game
+// that does not replay writes E5-1 and adds nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "gamelog/error_log.h"
+#include "gamelog/walk.h"
+#include "replay/replay.h"
+
+namespace replay {
+
+// `Result` has the game's `skipped` header code, its replay `fault` and its `counters`;
+// `analyse(game, players)` makes it, players being the run's player-count filter.
+template <typename Result, Result (*analyse)(const gamelog::GameInput&, std::int64_t)>
+class ReplayAggregation {
+ public:
+  using Counters = decltype(Result::counters);
+
+  explicit ReplayAggregation(std::int64_t players) : players_(players) {}
+
+  Result scan(const gamelog::GameInput& game) const { return analyse(game, players_); }
+  void add(Result&& game, const gamelog::FileContext& context) {
+    if (game.skipped) return context.error(*game.skipped);
+    ++counted_games_;
+    if (game.fault != Fault::none) return context.error(gamelog::ErrorCode::E5_1);
+    counters_ += game.counters;
+  }
+  std::int64_t game_count() const { return counted_games_; }
+  const Counters& counters() const { return counters_; }
+
+ private:
+  std::int64_t players_;
+  std::int64_t counted_games_ = 0;
+  Counters counters_;
+};
+
+}  // namespace replay
