@@ -5,7 +5,7 @@
 #include <system_error>
 #include <thread>
 
-#include "history/splitmix.h"
+#include "estimates/splitmix.h"
 
 namespace history {
 namespace {
@@ -24,9 +24,9 @@ void resample_range(std::span<const std::uint8_t> slots, RankForm form, std::siz
                     std::size_t last, std::span<std::optional<double>> out) {
   const std::uint64_t n = slots.size();
   for (std::size_t b = first; b < last; ++b) {
-    SplitMix64 random = SplitMix64::skipped(BOOTSTRAP_SEED, b * n);
+    estimates::SplitMix64 random = estimates::SplitMix64::skipped(BOOTSTRAP_SEED, b * n);
     std::array<std::int64_t, SLOTS> picked{};
-    for (std::uint64_t i = 0; i < n; ++i) ++picked[slots[pick(random.next(), n)]];
+    for (std::uint64_t i = 0; i < n; ++i) ++picked[slots[estimates::pick(random.next(), n)]];
     Placements placements{};
     for (std::size_t slot = 0; slot < SLOTS; ++slot)
       placements[slot / ROOMS][slot % ROOMS] = picked[slot];

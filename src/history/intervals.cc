@@ -1,38 +1,25 @@
 #include "history/intervals.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
+#include "estimates/intervals.h"
 #include "history/bootstrap.h"
 
 namespace history {
 
 Estimate mean_estimate(std::span<const double> values) {
-  if (values.empty()) return {};
-  const double n = static_cast<double>(values.size());
-  double sum = 0.0;
-  for (const double x : values) sum += x;
-  const double mean = sum / n;
-  if (values.size() < 2) return {mean, std::nullopt, std::nullopt};
-  double squares = 0.0;
-  for (const double x : values) squares += (x - mean) * (x - mean);
-  const double s = std::sqrt(squares / (n - 1.0));
-  const double half = Z95 * s / std::sqrt(n);
-  return {mean, mean - half, mean + half};
+  const std::optional<estimates::Mean> mean = estimates::mean_interval(values);
+  if (!mean) return {};
+  if (!mean->interval) return {mean->value, std::nullopt, std::nullopt};
+  return {mean->value, mean->interval->low, mean->interval->high};
 }
 
 Estimate rate_estimate(std::int64_t count, std::int64_t rounds) {
   if (rounds <= 0) return {};
-  const double n = static_cast<double>(rounds);
-  const double p = static_cast<double>(count) / n;
-  if (count > rounds) return {p, std::nullopt, std::nullopt};
-  const double z2 = Z95 * Z95;
-  const double center = p + z2 / (2.0 * n);
-  const double half = Z95 * std::sqrt(p * (1.0 - p) / n + z2 / (4.0 * n * n));
-  const double scale = 1.0 + z2 / n;
-  return {p, std::clamp((center - half) / scale, 0.0, 1.0),
-          std::clamp((center + half) / scale, 0.0, 1.0)};
+  const double p = static_cast<double>(count) / static_cast<double>(rounds);
+  const std::optional<estimates::Interval> ends = estimates::wilson_interval(count, rounds);
+  if (!ends) return {p, std::nullopt, std::nullopt};
+  return {p, ends->low, ends->high};
 }
 
 SideFigures side_figures(std::span<const GameRecord> games, RankForm form, unsigned threads) {

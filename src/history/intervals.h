@@ -31,15 +31,12 @@ struct Estimate {
   bool has_interval() const { return low && high; }
 };
 
-// The normal quantile of the two-sided 95 % intervals.
-inline constexpr double Z95 = 1.959964;
-
-// x̄ ∓ Z95·s/√n over `values`; the ends need two values or more.
+// The mean of `values` with its 95 % interval; the ends need two values or more.
 Estimate mean_estimate(std::span<const double> values);
 
-// count / rounds with its Wilson score interval, clamped to [0, 1]. No
-// figure without a round; no interval when the count exceeds the rounds,
-// which only a damaged log can give.
+// count / rounds with its Wilson score interval. No figure without a round;
+// no interval for a count outside 0 to the rounds, which only a damaged log
+// can give.
 Estimate rate_estimate(std::int64_t count, std::int64_t rounds);
 
 struct SideFigures {

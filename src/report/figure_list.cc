@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "estimates/intervals.h"
 #include "report/format.h"
-#include "report/wilson.h"
 
 namespace report {
 namespace {
@@ -32,7 +32,7 @@ void FigureList::share(std::string_view table, std::string label, std::int64_t c
   figure.count = count;
   figure.of = of;
   figure.value = of != 0 ? fixed_text(ratio(count, of), SHARE_DECIMALS) : std::string(NO_VALUE);
-  if (const std::optional<Interval> ends = wilson_interval(count, of)) {
+  if (const std::optional<estimates::Interval> ends = estimates::wilson_interval(count, of)) {
     figure.low = fixed_text(ends->low, SHARE_DECIMALS);
     figure.high = fixed_text(ends->high, SHARE_DECIMALS);
   }

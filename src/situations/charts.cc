@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "report/wilson.h"
+#include "estimates/intervals.h"
 
 namespace situations {
 namespace {
@@ -23,7 +23,8 @@ ChartShare share(const report::Report& report, std::string_view label) {
   share.text = figure->value;
   share.count = figure->count;
   share.of = figure->of;
-  if (const std::optional<report::Interval> ends = report::wilson_interval(share.count, share.of)) {
+  if (const std::optional<estimates::Interval> ends =
+          estimates::wilson_interval(share.count, share.of)) {
     share.value = static_cast<double>(share.count) / static_cast<double>(share.of);
     share.low = ends->low;
     share.high = ends->high;

@@ -7,7 +7,6 @@
 #include <random>
 
 #include "games.h"
-#include "history/splitmix.h"
 #include "history/texts.h"
 
 namespace {
@@ -16,50 +15,6 @@ using history::RankForm;
 using history_test::game;
 
 constexpr double INF = std::numeric_limits<double>::infinity();
-
-// The generator is the published SplitMix64.
-TEST(SplitMix64, KnownOutputs) {
-  history::SplitMix64 zero(0);
-  EXPECT_EQ(zero.next(), 0xE220A8397B1DCDAFu);
-  history::SplitMix64 seeded(history::BOOTSTRAP_SEED);
-  EXPECT_EQ(seeded.next(), 0xEC69CD1B5583B242u);
-  EXPECT_EQ(seeded.next(), 0xF2EBF84155E80A1Eu);
-}
-
-// Starting a resample's stretch directly gives the outputs of stepping there.
-TEST(SplitMix64, SkippingEqualsStepping) {
-  history::SplitMix64 stepped(history::BOOTSTRAP_SEED);
-  for (int i = 0; i < 1000; ++i) stepped.next();
-  history::SplitMix64 skipped = history::SplitMix64::skipped(history::BOOTSTRAP_SEED, 1000);
-  EXPECT_EQ(skipped.next(), stepped.next());
-}
-
-// The high half of the 128-bit product, by the compiler's wide type or
-// intrinsic where there is one and by 32-bit pieces elsewhere.
-TEST(Pick, HighHalfOfTheProduct) {
-  const std::uint64_t max = ~std::uint64_t{0};
-  struct Case {
-    std::uint64_t a, b, high;
-  };
-  const Case cases[] = {
-      {0, max, 0},
-      {max, max, max - 1},
-      {max, 4, 3},
-      {std::uint64_t{1} << 63, 3, 1},
-      {0xEC69CD1B5583B242, 4, 3},
-      {0x43ACF3BAA0652242, 3, 0},
-      {0x9C766F2263C3B044, 50000, 30559},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(history::mul_high(c.a, c.b), c.high);
-    EXPECT_EQ(history::mul_high_portable(c.a, c.b), c.high);
-  }
-  std::mt19937_64 random(11);
-  for (int i = 0; i < 100000; ++i) {
-    const std::uint64_t a = random(), b = random() >> (random() % 64);
-    ASSERT_EQ(history::mul_high_portable(a, b), history::mul_high(a, b)) << a << " " << b;
-  }
-}
 
 // Four games of room code 0 finished 1st to 4th. With n = 4 an output picks
 // the game numbered by its two top bits: outputs 1 to 4 of the seed begin

@@ -9,7 +9,7 @@
 #include <intrin.h>
 #endif
 
-namespace history {
+namespace estimates {
 
 class SplitMix64 {
  public:
@@ -63,4 +63,4 @@ inline std::uint64_t pick(std::uint64_t x, std::uint64_t count) {
   return mul_high(x, count);
 }
 
-}  // namespace history
+}  // namespace estimates
