@@ -1,8 +1,6 @@
 #include "gui/analysis/analysis_window.h"
 
 #include <QLabel>
-#include <QScreen>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "analysis/reference.h"
@@ -12,9 +10,6 @@
 
 namespace analysis_qt {
 namespace {
-
-// Room on the screen for the frame and title that the desktop puts around a window.
-constexpr QSize WINDOW_FRAME_ALLOWANCE{16, 64};
 
 QWidget* new_page(const report::Report& report) {
   auto* page = new QWidget;
@@ -41,24 +36,8 @@ QWidget* new_page(const report::Report& report) {
 }  // namespace
 
 QWidget* open_analysis_window(const report::Report& report, const QString& title) {
-  QWidget* window = report_qt::new_report_window(title);
-  // Four columns of tables are wider than many screens: where the window
-  // cannot show the whole page it scrolls, rather than cutting the tables
-  // that lie off the screen.
-  auto* scroll = new QScrollArea(window);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  QWidget* page = new_page(report);
-  scroll->setWidget(page);  // the scroll area owns the page
-  auto* layout = new QVBoxLayout(window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
-
-  // The whole page where the screen is large enough.
-  const QSize room = window->screen()->availableSize() - WINDOW_FRAME_ALLOWANCE;
-  window->resize(page->sizeHint().boundedTo(room));
-  window->show();
-  return window;
+  // Four columns of tables are wider than many screens.
+  return report_qt::open_scrolling_report_window(new_page(report), title);
 }
 
 }  // namespace analysis_qt

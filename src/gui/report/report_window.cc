@@ -1,6 +1,8 @@
 #include "gui/report/report_window.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -12,10 +14,16 @@ namespace report_qt {
 namespace {
 
 constexpr int COLUMN_COUNT = 4;
+// Room on the screen for the frame and title that the desktop puts around a window.
+constexpr QSize WINDOW_FRAME_ALLOWANCE{16, 64};
+
+QString column_name(int number) {
+  return QStringLiteral("column%1").arg(number);
+}
 
 QVBoxLayout* add_column_frame(QWidget& columns_widget, QHBoxLayout& columns, int number) {
   auto* frame = new QWidget(&columns_widget);
-  frame->setObjectName(QStringLiteral("column%1").arg(number));
+  frame->setObjectName(column_name(number));
   auto* tables = new QVBoxLayout(frame);
   tables->setContentsMargins(0, 0, 0, 0);
   tables->setSpacing(0);
@@ -58,6 +66,28 @@ QWidget* new_table_columns(const report::Report& report, QWidget* parent) {
   }
   for (QVBoxLayout* frame : frames) frame->addStretch();  // tables keep to the top
   return widget;
+}
+
+void add_to_column_foot(QWidget& table_columns, int number, QWidget* widget) {
+  auto* frame = table_columns.findChild<QWidget*>(column_name(std::clamp(number, 1, COLUMN_COUNT)),
+                                                  Qt::FindDirectChildrenOnly);
+  // Below the stretch that keeps the tables to the top.
+  static_cast<QBoxLayout*>(frame->layout())->addLayout(padded(widget, TABLE_PAD_X, TABLE_PAD_Y));
+}
+
+QWidget* open_scrolling_report_window(QWidget* page, const QString& title) {
+  QWidget* window = new_report_window(title);
+  auto* scroll = new QScrollArea(window);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(page);  // the scroll area owns the page
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  const QSize room = window->screen()->availableSize() - WINDOW_FRAME_ALLOWANCE;
+  window->resize(page->sizeHint().boundedTo(room));
+  window->show();
+  return window;
 }
 
 QWidget* open_report_window(const report::Report& report, const QString& title) {

@@ -26,5 +26,14 @@ QWidget* new_report_window(const QString& title);
 // The report's tables in four columns side by side, each column a frame named
 // "column1" to "column4", as one widget of `parent`.
 QWidget* new_table_columns(const report::Report& report, QWidget* parent);
+// Adds `widget` at the foot of column `number` (1 to 4) of `table_columns`,
+// below its tables and as far from the column's edges as they are. The feet
+// of the columns line up, whatever the height of their tables.
+void add_to_column_foot(QWidget& table_columns, int number, QWidget* widget);
+// Opens a new, non-modal report window titled `title` over `page` (which it
+// takes over) and returns it. The window is as large as the page where the
+// screen has the room, and scrolls to what lies beyond it where not, rather
+// than cutting off what does not fit; otherwise it is like every report window.
+QWidget* open_scrolling_report_window(QWidget* page, const QString& title);
 
 }  // namespace report_qt

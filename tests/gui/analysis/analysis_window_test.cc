@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,14 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "calendar/day.h"
-#include "cli/output.h"
-#include "cli/run.h"
-#include "gamelog/error_log.h"
 #include "gui/analysis/by_turn_chart.h"
-#include "loggen/loggen.h"
+#include "gui/support/report_cells.h"
 #include "statistics/statistics.h"
-#include "support/test_support.h"
 
 namespace analysis_qt {
 namespace {
@@ -50,50 +44,12 @@ constexpr std::array<double, LAST_TURN + 1> TOP_ROOM_SHANTEN = {
     1.14, 1.08, 1.03, 1.00, 0.98, 0.98, 0.98, 0.99, 0.94,
 };
 
-// Closes the window at the end of a case, whatever it asserted.
-struct WindowCloser {
-  QPointer<QWidget> window;
-  ~WindowCloser() {
-    if (window) window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
+using gui_test::WindowCloser;
 
-class AnalysisWindowTest : public testing::Test {
+class AnalysisWindowTest : public gui_test::GeneratedLogsTest {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new test_support::TempDir;
-    loggen::Options options;
-    options.games = 60;
-    options.seed = 5;
-    options.three_player_share = 0.3;
-    loggen::generate(options, folder_->path() / "logs");
-  }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
-
-  static std::string logs() { return folder_->text() + "/logs"; }
-
   static report::Report run(const gamelog::Filters& filters) {
-    gamelog::ErrorLog no_log;
-    return statistics::run({statistics::Method::analysis, logs(), filters}, {no_log, {}})
-        .report.value();
-  }
-
-  // What haineria-cli prints for the same folder with `arguments`.
-  static std::string cli_text(std::vector<std::string> arguments) {
-    for (const char* argument : {"--method", "analysis", "--format", "text", "--error-log"}) {
-      arguments.emplace_back(argument);
-    }
-    arguments.push_back((folder_->path() / "cli.log").string());
-    arguments.push_back(logs());
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    std::ostringstream out, err;
-    EXPECT_EQ(cli::run(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
-    return out.str();
+    return GeneratedLogsTest::run(statistics::Method::analysis, filters);
   }
 
   static QWidget* open(const report::Report& report) {
@@ -101,96 +57,21 @@ class AnalysisWindowTest : public testing::Test {
     QCoreApplication::processEvents();
     return window;
   }
-
-  static test_support::TempDir* folder_;
 };
-
-test_support::TempDir* AnalysisWindowTest::folder_ = nullptr;
-
-// The tables as the window shows them, in the report's order: the next table
-// of a report table's column frame stands for it. Each cell's text is read
-// from its view, and a row counts as banded when its first cell is shaded.
-report::Report shown_report(const QWidget& window, const report::Report& model) {
-  std::array<std::vector<const QTreeWidget*>, 4> columns;
-  for (int number = 1; number <= 4; ++number) {
-    const auto* frame = window.findChild<QWidget*>(QStringLiteral("column%1").arg(number));
-    if (frame == nullptr) continue;
-    const auto views = frame->findChildren<const QTreeWidget*>(Qt::FindDirectChildrenOnly);
-    columns[number - 1].assign(views.begin(), views.end());
-  }
-  std::array<std::size_t, 4> used{};
-  report::Report shown{model.method, {}, model.figures};
-  for (const report::Table& table : model.tables) {
-    const auto column = static_cast<std::size_t>(table.column - 1);
-    if (used[column] >= columns[column].size()) break;
-    const QTreeWidget& view = *columns[column][used[column]++];
-    report::Table& copy = shown.tables.emplace_back();
-    copy.column = table.column;
-    copy.widths = table.widths;  // not a text: the window may widen a column
-    for (int c = 0; c < view.columnCount(); ++c) {
-      copy.headings.push_back(view.headerItem()->text(c).toStdString());
-    }
-    for (int r = 0; r < view.topLevelItemCount(); ++r) {
-      const QTreeWidgetItem& item = *view.topLevelItem(r);
-      report::Row& row = copy.rows.emplace_back();
-      row.label = item.text(0).toStdString();
-      for (int c = 1; c < view.columnCount(); ++c) row.values.push_back(item.text(c).toStdString());
-      row.banded = item.background(0).style() != Qt::NoBrush;
-    }
-  }
-  return shown;
-}
-
-void expect_same_tables(const report::Report& shown, const report::Report& model) {
-  ASSERT_EQ(shown.tables.size(), model.tables.size());
-  for (std::size_t t = 0; t < model.tables.size(); ++t) {
-    const report::Table& expected = model.tables[t];
-    const report::Table& actual = shown.tables[t];
-    SCOPED_TRACE(expected.headings.front());
-    EXPECT_EQ(actual.headings, expected.headings);
-    ASSERT_EQ(actual.rows.size(), expected.rows.size());
-    for (std::size_t r = 0; r < expected.rows.size(); ++r) {
-      SCOPED_TRACE(expected.rows[r].label);
-      EXPECT_EQ(actual.rows[r].label, expected.rows[r].label);
-      EXPECT_EQ(actual.rows[r].values, expected.rows[r].values);
-      EXPECT_EQ(actual.rows[r].banded, expected.rows[r].banded);
-    }
-  }
-}
 
 // Every cell of the window is the model's, and printed as haineria-cli prints
 // a report, the window's cells give exactly what haineria-cli printed for the
 // same logs and filters: whoever reads the window and whoever reads the
 // command line's output see the same figures.
 TEST_F(AnalysisWindowTest, CellsAreTheCommandLinesCells) {
-  struct Case {
-    const char* name;
-    gamelog::Filters filters;
-    std::vector<std::string> arguments;
-  };
-  gamelog::Filters three_players;
-  three_players.players = 2;
-  gamelog::Filters recent_east_south;
-  recent_east_south.recent = 7;
-  recent_east_south.length = 1;
-  gamelog::Filters future;  // no game is dated inside it: every share and mean is "---"
-  future.period.first = calendar::Day{2099, 1, 1};
-  const Case cases[] = {
-      {"four players", {}, {}},
-      {"three players", three_players, {"--players", "2"}},
-      {"recent east-south games", recent_east_south, {"--recent", "7", "--length", "1"}},
-      {"no game kept", future, {"--since", "2099-01-01"}},
-  };
-  for (const Case& c : cases) {
+  for (const gui_test::FilterCase& c : gui_test::filter_cases()) {
     SCOPED_TRACE(c.name);
     const report::Report model = run(c.filters);
     const WindowCloser closer{open(model)};
     ASSERT_FALSE(closer.window.isNull());
-    const report::Report shown = shown_report(*closer.window, model);
-    expect_same_tables(shown, model);
-    std::ostringstream window_text;
-    cli::write_text(window_text, shown);
-    EXPECT_EQ(window_text.str(), cli_text(c.arguments));
+    const report::Report shown = gui_test::shown_report(*closer.window, model);
+    gui_test::expect_same_tables(shown, model);
+    EXPECT_EQ(gui_test::cli_rendering(shown), cli_text("analysis", c.arguments));
   }
 }
 
@@ -262,9 +143,7 @@ TEST_F(AnalysisWindowTest, ChartDrawsTheByTurnFiguresBesideTheTopRoom) {
     }
   }
   gapped.tables.clear();  // the chart reads the figures alone
-  gamelog::Filters future;
-  future.period.first = calendar::Day{2099, 1, 1};
-  const report::Report empty = run(future);
+  const report::Report empty = run(gui_test::no_game_kept());
 
   struct Case {
     const char* name;

@@ -1,0 +1,67 @@
+// What the tests of the report windows share: generated logs that a method
+// runs over, as the window and haineria-cli run it, and the cells that a
+// window shows, read back into a report.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "gamelog/filters.h"
+#include "report/model.h"
+#include "statistics/statistics.h"
+#include "support/temp_dir.h"
+
+namespace gui_test {
+
+// Closes the window at the end of a case, whatever it asserted.
+struct WindowCloser {
+  QPointer<QWidget> window;
+  ~WindowCloser();
+};
+
+// A suite over one folder of generated logs, four- and three-player games
+// mixed, made once for all its cases.
+class GeneratedLogsTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+
+  static std::string logs();
+  // The report of `method` over the logs, as a window gets it.
+  static report::Report run(statistics::Method method, const gamelog::Filters& filters);
+  // What haineria-cli prints as text with `--method method_name` and
+  // `arguments` for the logs.
+  static std::string cli_text(const char* method_name, std::vector<std::string> arguments);
+
+ private:
+  static test_support::TempDir* folder_;
+};
+
+// Filters and the haineria-cli arguments that ask for the same games.
+struct FilterCase {
+  const char* name;
+  gamelog::Filters filters;
+  std::vector<std::string> arguments;
+};
+// Filters that keep no game of the generated logs: every share and mean is "---".
+gamelog::Filters no_game_kept();
+// Four players, three players, a few recent east-south games, and no game kept.
+std::vector<FilterCase> filter_cases();
+
+// The tables as the window shows them, in the report's order, with the
+// model's figures: the next table of a report table's column frame stands for
+// it. Each cell's text is read from its view, and a row counts as banded when
+// its first cell is shaded.
+report::Report shown_report(const QWidget& window, const report::Report& model);
+
+// Every heading, label, cell and band of `shown` is the model's.
+void expect_same_tables(const report::Report& shown, const report::Report& model);
+
+// The report printed as haineria-cli prints its text.
+std::string cli_rendering(const report::Report& report);
+
+}  // namespace gui_test
