@@ -83,7 +83,8 @@ rss_file="$results/.rss"
 : >"$samples"
 
 # The commands of one corpus, by label; the CLI ones also run with --recent 1000.
-command_labels=(floor overall hands analysis history "overall --recent 1000" "hands --recent 1000")
+command_labels=(floor overall hands analysis situations history "overall --recent 1000"
+  "hands --recent 1000")
 command=()
 set_command() {  # label threads
   local label=$1 threads=$2 words
@@ -254,15 +255,20 @@ print_report() {
   echo
   echo "targets (medians)"
   local value
-  # The play analysis replays every tile of every round: its own, looser bound.
+  # The play analysis and the situations replay every tile of every round: their own, looser
+  # bound, which the situations keep with every core too.
   local limit
-  for label in overall hands analysis history; do
+  for label in overall hands analysis situations history; do
     limit=1.3
-    [[ $label == analysis ]] && limit=2.0
+    [[ $label == analysis || $label == situations ]] && limit=2.0
     value=$(ratio "$(median generated-10000 1 "$label")" "$(median generated-10000 1 floor)")
     printf '  %-58s %8s  %s\n' "one thread / floor, 10,000 generated, $label <= $limit" "$value" \
       "$(verdict "$value" '<=' "$limit")"
   done
+  value=$(ratio "$(median generated-10000 "$cores" situations)" \
+    "$(median generated-10000 "$cores" floor)")
+  printf '  %-58s %8s  %s\n' "all cores / floor, 10,000 generated, situations <= 2.0" "$value" \
+    "$(verdict "$value" '<=' 2.0)"
   for label in overall hands analysis; do
     value=$(ratio "$(median generated-10000 1 "$label")" \
       "$(median generated-10000 "$cores" "$label")")
