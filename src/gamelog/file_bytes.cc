@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <optional>
 
+#include "platform/folder_listing.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -24,7 +26,7 @@ class RawFile {
  public:
   explicit RawFile(const std::filesystem::path& path) {
 #ifdef _WIN32
-    descriptor_ = _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+    descriptor_ = _wopen(platform::openable_path(path).c_str(), _O_RDONLY | _O_BINARY);
 #else
     // Without O_NONBLOCK, opening a named pipe (one that took a listed file's
     // place) would wait for a writer. Reading a regular file never waits.
@@ -42,7 +44,9 @@ class RawFile {
   RawFile(const RawFile&) = delete;
   RawFile& operator=(const RawFile&) = delete;
 
-  bool is_open() const { return descriptor_ >= 0; }
+  bool is_open() const {
+    return descriptor_ >= 0;
+  }
 
   // The size the file reports, or nothing when it is no regular file (a
   // named pipe or a device), which is never read.

@@ -6,10 +6,10 @@
 #include <iterator>
 #include <optional>
 #include <set>
-#include <system_error>
 
 #include "gamelog/path_text.h"
 #include "platform/folder_identity.h"
+#include "platform/folder_listing.h"
 
 namespace gamelog {
 namespace fs = std::filesystem;
@@ -58,22 +58,13 @@ class Search {
   void visit(const fs::path& folder, const std::string& folder_text,
              std::vector<std::pair<fs::path, std::string>>& subfolders) {
     if (!enter(folder)) return;
-    std::error_code error;
     ++work_.folders_listed;
-    fs::directory_iterator it(folder, error);
-    if (error) return;
-    for (; it != fs::directory_iterator(); it.increment(error)) {
-      if (error) break;
-      const fs::path& entry_path = it->path();
-      const std::string name = path_to_text(entry_path.filename());
+    for (const platform::FolderEntry& entry : platform::list_folder(folder)) {
+      const std::string name = path_to_text(entry.name);
       if (name.empty() || name.front() == '.') continue;
-      // The entry's type comes from the listing itself; only links need a
-      // look at what they lead to.
-      std::error_code type_error;
-      if (it->is_directory(type_error)) {
-        subfolders.emplace_back(entry_path, folder_text + PATH_SEPARATOR + name);
-      } else if (!type_error && has_log_extension(name) && it->is_regular_file(type_error) &&
-                 !type_error) {
+      if (entry.kind == platform::EntryKind::folder) {
+        subfolders.emplace_back(folder / entry.name, folder_text + PATH_SEPARATOR + name);
+      } else if (entry.kind == platform::EntryKind::regular_file && has_log_extension(name)) {
         out_.push_back(folder_text + PATH_SEPARATOR + name);
       }
     }

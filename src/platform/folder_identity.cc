@@ -1,15 +1,9 @@
 #include "platform/folder_identity.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-
 #include <cstring>
+
+#include "platform/windows_handle.h"
 #else
 #include <sys/stat.h>
 #endif
@@ -18,31 +12,8 @@ namespace platform {
 
 #ifdef _WIN32
 
-namespace {
-
-// A handle that is closed when it goes.
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() {
-    if (is_open()) CloseHandle(handle_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  bool is_open() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
-}  // namespace
-
 std::optional<FolderIdentity> folder_identity(const std::filesystem::path& path) {
-  // A folder opens only with backup semantics; links and junctions are followed.
-  const Handle folder(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const FileHandle folder = open_for_attributes(path);
   if (!folder.is_open()) return std::nullopt;
   // The 128-bit ID, unique also on ReFS; older systems have only the 64-bit index.
   FILE_ID_INFO id_info;

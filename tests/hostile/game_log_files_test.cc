@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,11 +20,13 @@
 #endif
 
 #include "counted_game.h"
+#include "gamelog/file_bytes.h"
 #include "gamelog/file_list.h"
 #include "gamelog/log_text.h"
 #include "gamelog/path_text.h"
 #include "gamelog/walk.h"
 #include "overall/overall.h"
+#include "platform/folder_listing.h"
 #include "support/test_support.h"
 
 namespace {
@@ -257,6 +260,72 @@ TEST_F(HostileFiles, DeepFolderTreeTakesOneLookPerFolder) {
   EXPECT_EQ(work.folders_identified, std::size_t{DEPTH} + 1 + links);
 
   remove_chain(logs(), name, DEPTH);
+}
+
+// Folders and files made and removed through the path that reaches them on
+// every system, for names that Windows does not reach by their plain path.
+class MadeThroughOpenablePaths {
+ public:
+  MadeThroughOpenablePaths() = default;
+  MadeThroughOpenablePaths(const MadeThroughOpenablePaths&) = delete;
+  MadeThroughOpenablePaths& operator=(const MadeThroughOpenablePaths&) = delete;
+  ~MadeThroughOpenablePaths() {
+    std::error_code ignored;
+    for (auto made = made_.rbegin(); made != made_.rend(); ++made) {
+      fs::remove(platform::openable_path(*made), ignored);
+    }
+  }
+  // Makes the file and every folder above it up to `top`, which exists.
+  void file(const fs::path& top, const fs::path& below, std::string_view bytes) {
+    fs::path at = top;
+    for (auto part = below.begin(); part != std::prev(below.end()); ++part) {
+      at /= *part;
+      std::error_code exists;
+      if (fs::create_directory(platform::openable_path(at), exists)) made_.push_back(at);
+    }
+    std::ofstream(platform::openable_path(top / below), std::ios::binary) << bytes;
+    made_.push_back(top / below);
+  }
+
+ private:
+  std::vector<fs::path> made_;
+};
+
+// Windows reaches these only through the long-path form of the full path;
+// each is listed, read and counted as everywhere else, the walked folder
+// itself being one of more than 317 characters too.
+TEST_F(HostileFiles, NamesThatWindowsCannotOpenPlainlyAreCounted) {
+  const std::string part(60, 'p');
+  const fs::path deep = fs::path(part) / part / part / part / part;
+  struct Case {
+    const char* name;
+    fs::path below;  // the file's path below the folder walked
+  };
+  const Case cases[] = {
+      {"a device name with an extension", "CON.&tw=1.mjlog"},
+      {"a device name in small letters", "com1.&tw=2.mjlog"},
+      {"a file inside a folder named as a device", fs::path("NUL") / "a&tw=0.mjlog"},
+      {"a folder ending in a dot", fs::path("old.") / "b&tw=0.mjlog"},
+      {"a folder ending in a blank", fs::path("old ") / "c&tw=0.mjlog"},
+      {"a path of more than 260 characters", deep / "d&tw=0.mjlog"},
+  };
+  fs::create_directories(logs());
+  MadeThroughOpenablePaths made;
+  for (const Case& c : cases) made.file(logs(), c.below, gzip(GAME));
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gamelog::ByteBuffer bytes;
+    EXPECT_TRUE(gamelog::read_file_bytes(logs() / c.below, MAX_FILE_BYTES, bytes));
+  }
+  EXPECT_EQ(gamelog::list_game_logs(logs().string()).size(), std::size(cases));
+  const WalkResult all = walk_overall(logs(), log_file());
+  EXPECT_EQ(all.games, static_cast<std::int64_t>(std::size(cases)));
+  EXPECT_EQ(all.errors, std::vector<std::string>{});
+
+  const fs::path long_folder = logs() / deep;
+  ASSERT_GT(long_folder.string().size(), 317u);
+  EXPECT_EQ(walk_overall(long_folder, log_file()).games, 1);
 }
 
 }  // namespace
