@@ -19,16 +19,16 @@ Figure figure_at(std::size_t row) {
 
 }  // namespace
 
-ordered_json game_json(const GameRecord& game, const RollingFigures& rolling) {
-  ordered_json object = ordered_json::object();
+void write_game_json(std::string& out, const GameRecord& game, const RollingFigures& rolling) {
+  report::OneLineObjectWriter object(out);
   for (const GameColumn& column : GAME_COLUMNS) {
     if (column.is_count()) {
-      object[column.key] = column.count(game);
+      object.member(column.key, column.count(game));
     } else {
-      object[column.key] = column.text(game, rolling);
+      object.member(column.key, column.text(game, rolling));
     }
   }
-  return object;
+  object.finish();
 }
 
 ordered_json intervals_json(const HistoryResult& history) {
@@ -62,9 +62,10 @@ void write_history_json(std::ostream& out, const HistoryResult& history) {
   report::JsonObjectWriter document(out, 0);
   document.member("method", "history");
   document.member("window", history.window);
-  document.array_member("games", history.games.size(), [&history](std::size_t i) {
-    return game_json(history.games[i], history.rolling[i]);
-  });
+  document.array_member("games", history.games.size(),
+                        [&history](std::string& text, std::size_t i) {
+                          write_game_json(text, history.games[i], history.rolling[i]);
+                        });
   document.member("intervals", intervals_json(history));
   document.member("comparison", comparison_json(history));
   document.finish();

@@ -2,15 +2,16 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "history/history.h"
 #include "report/json.h"
 
 namespace history {
 
-// One game: the game list's keys in order, counts as JSON integers and
-// every other figure as the text that the window shows.
-report::Json game_json(const GameRecord& game, const RollingFigures& rolling);
+// One game, appended to `out`: the game list's keys in order, counts as JSON
+// integers and every other figure as the text that the window shows.
+void write_game_json(std::string& out, const GameRecord& game, const RollingFigures& rolling);
 
 // {"games", "rows": [{"label", "value", "low", "high"}]} over every game.
 report::Json intervals_json(const HistoryResult& history);

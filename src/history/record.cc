@@ -2,16 +2,33 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace history {
 
 void order_games(std::vector<GameRecord>& games) {
-  // std::string_view compares bytes as unsigned values, as the order asks.
-  std::stable_sort(games.begin(), games.end(), [](const GameRecord& a, const GameRecord& b) {
-    return std::tuple(gamelog::file_name_of(a.path), std::string_view(a.path)) <
-           std::tuple(gamelog::file_name_of(b.path), std::string_view(b.path));
+  // Each game's file name found once, not at every comparison; the index
+  // keeps games of equal keys in their order. std::string_view compares
+  // bytes as unsigned values, as the order asks.
+  struct Key {
+    std::string_view file_name;
+    std::string_view path;
+    std::size_t index;
+  };
+  std::vector<Key> keys;
+  keys.reserve(games.size());
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    keys.push_back({gamelog::file_name_of(games[i].path), games[i].path, i});
+  }
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return std::tie(a.file_name, a.path, a.index) < std::tie(b.file_name, b.path, b.index);
   });
+  std::vector<GameRecord> ordered;
+  ordered.reserve(games.size());
+  for (const Key& key : keys) ordered.push_back(std::move(games[key.index]));
+  games = std::move(ordered);
   std::int64_t n = 0;
   for (GameRecord& game : games) {
     game.n = ++n;

@@ -1,6 +1,8 @@
 #include "report/json.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,21 @@ namespace {
 // Ill-formed UTF-8 is replaced rather than stopping the report.
 void write_scalar(std::ostream& out, const Json& value) {
   out << value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// What write_scalar writes for a text: the text as it is where every byte is
+// printable ASCII that JSON leaves unescaped, else the library's escaping.
+void append_text(std::string& out, std::string_view text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
+  });
+  if (!plain) {
+    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
 }
 
 void write_name(std::ostream& out, std::string_view name) {
@@ -118,21 +135,53 @@ void JsonObjectWriter::member(std::string_view name, const Json& value) {
   write_json(out_, value, depth_ + 1);
 }
 
-void JsonObjectWriter::array_member(std::string_view name, std::size_t count,
-                                    const std::function<Json(std::size_t)>& element) {
+void JsonObjectWriter::array_member(
+    std::string_view name, std::size_t count,
+    const std::function<void(std::string&, std::size_t)>& write_element) {
   begin_member(name);
   if (count == 0) {
     out_ << "[]";
     return;
   }
   out_ << '[';
+  const std::string indent = "\n" + std::string(static_cast<std::size_t>(2 * (depth_ + 2)), ' ');
+  std::string text;
   for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) out_ << ',';
-    new_line(out_, depth_ + 2);
-    write_json(out_, element(i), depth_ + 2);
+    text.clear();
+    if (i > 0) text += ',';
+    text += indent;
+    write_element(text, i);
+    out_ << text;
   }
   new_line(out_, depth_ + 1);
   out_ << ']';
+}
+
+OneLineObjectWriter::OneLineObjectWriter(std::string& out) : out_(out) {
+  out_ += '{';
+}
+
+void OneLineObjectWriter::begin_member(std::string_view name) {
+  if (!empty_) out_ += ", ";
+  empty_ = false;
+  append_text(out_, name);
+  out_ += ": ";
+}
+
+void OneLineObjectWriter::member(std::string_view name, std::int64_t value) {
+  begin_member(name);
+  char digits[24];
+  const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), value);
+  out_.append(digits, end);
+}
+
+void OneLineObjectWriter::member(std::string_view name, std::string_view text) {
+  begin_member(name);
+  append_text(out_, text);
+}
+
+void OneLineObjectWriter::finish() {
+  out_ += '}';
 }
 
 void JsonObjectWriter::finish() {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "report/model.h"
@@ -35,9 +37,10 @@ class JsonObjectWriter {
  public:
   JsonObjectWriter(std::ostream& out, int depth);
   void member(std::string_view name, const Json& value);
-  // An array of `count` elements, element i made by `element(i)` when it is written.
+  // An array of `count` elements, each written when its turn comes:
+  // `write_element(text, i)` appends element i, in the layout, to `text`.
   void array_member(std::string_view name, std::size_t count,
-                    const std::function<Json(std::size_t)>& element);
+                    const std::function<void(std::string&, std::size_t)>& write_element);
   // Closes the object; nothing may be added after it.
   void finish();
 
@@ -46,6 +49,23 @@ class JsonObjectWriter {
 
   std::ostream& out_;
   int depth_;
+  bool empty_ = true;
+};
+
+// An object of numbers and texts only, which the layout puts on one line,
+// appended to `out` as write_json would write it, without making a Json value
+// first: for the many rows of a long array.
+class OneLineObjectWriter {
+ public:
+  explicit OneLineObjectWriter(std::string& out);
+  void member(std::string_view name, std::int64_t value);
+  void member(std::string_view name, std::string_view text);
+  void finish();
+
+ private:
+  void begin_member(std::string_view name);
+
+  std::string& out_;
   bool empty_ = true;
 };
 
