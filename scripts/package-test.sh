@@ -6,8 +6,9 @@
 # - the installed desktop entry and AppStream metadata are valid;
 # - CPack's .deb depends on Debian's runtime packages, which apt can resolve;
 # - unpacked into a clean root, its haineria-cli prints its version and the
-#   same report as the build's own over generated game logs, and both of its
-#   programs find every library they link.
+#   same report as the build's own over generated game logs, both of its
+#   programs find every library they link, and the user guide that the main
+#   window's link opens is there with every picture it shows.
 #
 #   scripts/package-test.sh [BUILD]
 set -euo pipefail
@@ -33,7 +34,8 @@ check() { # DESCRIPTION COMMAND...
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 installed=(
-  bin/haineria bin/haineria-cli share/haineria/icon.ico share/man/man1/haineria-cli.1
+  bin/haineria bin/haineria-cli share/haineria/icon.ico share/haineria/haineria-guide.html
+  share/man/man1/haineria-cli.1
   share/applications/org.example.haineria.desktop share/metainfo/org.example.haineria.metainfo.xml
   share/icons/hicolor/16x16/apps/haineria.png share/icons/hicolor/256x256/apps/haineria.png
 )
@@ -60,6 +62,12 @@ dpkg-deb -x "$deb" "$root"
 for program in haineria haineria-cli; do
   check "$program finds every library" bash -c "! ldd '$root/usr/bin/$program' | grep -q 'not found'"
 done
+# The program looks for the guide in ../share/haineria from its own folder.
+guide=$root/usr/share/haineria/haineria-guide.html
+check "the package holds the user guide" test -s "$guide"
+check "the package holds every picture of the guide" bash -c "
+  pictures=\$(grep -o '<img [^>]*src=\"[^\"]*\"' '$guide' | sed 's/.*src=\"//; s/\"\$//')
+  [[ -n \$pictures ]] && for picture in \$pictures; do test -s '$root/usr/share/haineria/'\$picture || exit 1; done"
 check "the installed haineria-cli prints its version" \
   bash -c "'$root/usr/bin/haineria-cli' --version | grep -q '^haineria-cli '"
 

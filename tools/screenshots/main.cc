@@ -22,6 +22,7 @@
 
 #include "gamelog/error_log.h"
 #include "gui/app/desktop_services.h"
+#include "gui/app/link_page.h"
 #include "gui/app/main_window.h"
 #include "gui/history/history_window.h"
 #include "settings/settings.h"
@@ -155,8 +156,10 @@ int main(int argc, char** argv) {
       settings::Settings::load(in_working_folder(settings::SETTINGS_FILE));
   settings::WindowValues values;
   values.folder = arguments[1].toStdString();
-  app::MainWindow main_window(
-      settings, values, app::desktop_services(error_log, QStringLiteral(HAINERIA_PROJECT_URL)));
+  // The link as the installed program shows it.
+  const QString link_address = app::installed_link_address(
+      QString::fromUtf8(HAINERIA_LINK_PAGE), QString::fromUtf8(HAINERIA_INSTALLED_RESOURCE_DIR));
+  app::MainWindow main_window(settings, values, app::desktop_services(error_log, link_address));
   main_window.show();
 
   const bool done = picture_report(main_window, "通常集計", output, "report-overall.png") &&

@@ -5,9 +5,9 @@
 
 namespace app {
 
-MainWindowServices desktop_services(gamelog::ErrorLog& error_log, const QString& project_url) {
+MainWindowServices desktop_services(gamelog::ErrorLog& error_log, const QString& link_address) {
   return {
-      .project_url = project_url,
+      .link_address = link_address,
       .choose_folder =
           [](QWidget* parent, const QString& start) {
             return QFileDialog::getExistingDirectory(parent, QString(), start);

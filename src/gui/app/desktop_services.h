@@ -10,6 +10,6 @@ namespace app {
 
 // The toolkit's folder chooser, the default web browser, and runs that write
 // to `error_log`, which must outlive the window, from the run's own thread.
-MainWindowServices desktop_services(gamelog::ErrorLog& error_log, const QString& project_url);
+MainWindowServices desktop_services(gamelog::ErrorLog& error_log, const QString& link_address);
 
 }  // namespace app

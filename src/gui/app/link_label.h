@@ -1,4 +1,4 @@
-// The link to the project's web page at the foot of the main window.
+// The link at the foot of the main window.
 #pragma once
 
 #include <QLabel>

@@ -9,7 +9,9 @@
 #include "encoding/system_text.h"
 #include "gamelog/error_log.h"
 #include "gui/app/desktop_services.h"
+#include "gui/app/link_page.h"
 #include "gui/app/main_window.h"
+#include "gui/app/resource_folder.h"
 #include "gui/app/window_icon.h"
 #include "settings/settings.h"
 
@@ -26,14 +28,16 @@ int main(int argc, char** argv) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&toolkit_texts);
   }
-  const QIcon icon = app::load_window_icon(
-      {QDir(QApplication::applicationDirPath()).filePath(QString::fromUtf8(HAINERIA_RESOURCE_DIR)),
-       QDir::currentPath()});
+  const QString program_folder = QApplication::applicationDirPath();
+  const QIcon icon =
+      app::load_window_icon({app::resource_folder(program_folder), QDir::currentPath()});
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
+  const QString link_address =
+      app::link_address(QString::fromUtf8(HAINERIA_LINK_PAGE), app::page_folders(program_folder));
   app::MainWindow window(settings,
                          settings::initial_window_values(settings, encoding::environment_variable),
-                         app::desktop_services(error_log, QStringLiteral(HAINERIA_PROJECT_URL)));
+                         app::desktop_services(error_log, link_address));
   window.show();
   return QApplication::exec();
 }

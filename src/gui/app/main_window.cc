@@ -8,6 +8,7 @@
 #include "calendar/day.h"
 #include "gui/analysis/analysis_window.h"
 #include "gui/app/choices.h"
+#include "gui/app/link_page.h"
 #include "gui/app/report_title.h"
 #include "gui/app/status_text.h"
 #include "gui/history/history_window.h"
@@ -21,11 +22,6 @@ constexpr int PROGRESS_DELAY_MS = 500;
 constexpr int PROGRESS_UPDATE_MS = 100;
 // The progress bar's steps, whatever the number of files.
 constexpr int PROGRESS_STEPS = 1000;
-
-bool is_web_page(const QUrl& address) {
-  return address.isValid() && !address.host().isEmpty() &&
-         (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https"));
-}
 
 const MethodChoice& method_choice(const settings::IntegerValue& value) {
   for (const MethodChoice& choice : METHOD_CHOICES) {
@@ -173,8 +169,8 @@ void MainWindow::cancel_clicked() {
 }
 
 void MainWindow::link_pressed() {
-  const QUrl page(services_.project_url, QUrl::StrictMode);
-  if (is_web_page(page)) services_.open_page(page);
+  const QUrl page(services_.link_address, QUrl::StrictMode);
+  if (is_openable_page(page)) services_.open_page(page);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

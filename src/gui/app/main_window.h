@@ -1,6 +1,6 @@
 // The main window: the log folder, the filters, the start and cancel buttons,
-// the status line with the progress of a run, and the link to the project's
-// page, with the handlers of its buttons.
+// the status line with the progress of a run, and the link to the user guide,
+// with the handlers of its buttons.
 #pragma once
 
 #include <QElapsedTimer>
@@ -31,7 +31,7 @@ inline constexpr const char* WINDOW_TITLE = "ハイネリア ver" HAINERIA_SHORT
 
 // What the main window asks of the desktop and of the statistics.
 struct MainWindowServices {
-  QString project_url;  // shown by the link label
+  QString link_address;  // shown by the link label
   // The folder that the user picks, starting in `start`; empty when cancelled.
   std::function<QString(QWidget* parent, const QString& start)> choose_folder;
   std::function<void(const QUrl& page)> open_page;
@@ -53,7 +53,7 @@ class MainWindow final : public QWidget {
   void start_clicked();
   void stop_clicked();    // 中止: ends the run without a report
   void cancel_clicked();  // キャンセル: closes the window
-  void link_pressed();    // left button on the link label: opens the project's page
+  void link_pressed();    // left button on the link label: opens its page
 
   bool is_running() const { return run_ != nullptr; }
 

@@ -221,7 +221,7 @@ QWidget* MainWindow::build_link_frame() {
   auto* frame = new QWidget(this);
   auto* column = frame_layout<QVBoxLayout>(frame, LINK_FRAME_MARGINS);
   column->addWidget(new LinkLabel(
-      services_.project_url, [this] { link_pressed(); }, frame));
+      services_.link_address, [this] { link_pressed(); }, frame));
   return frame;
 }
 

@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 using test_support::platform_lines;
 
 constexpr std::string_view DEFAULT_FOLDER = "C:\\Users\\player/Documents/My Tenhou/log";
-constexpr const char* PROJECT_URL = "https://haineria.example.org/";
+constexpr const char* LINK_ADDRESS = "https://haineria.example.org/";
 // The settings file that a first run writes from the defaults.
 constexpr const char* DEFAULT_SETTINGS_TEXT =
     "[SETTINGS]\n"
@@ -118,7 +118,7 @@ class MainWindowTest : public testing::Test {
     window_.reset();
     settings_.emplace(settings::Settings::load(settings_file()));
     MainWindowServices services{
-        .project_url = project_url_,
+        .link_address = link_address_,
         .choose_folder =
             [this](QWidget*, const QString& start) {
               chooser_starts_.push_back(start);
@@ -195,7 +195,7 @@ class MainWindowTest : public testing::Test {
 
   QLabel& link_label() const {
     for (QLabel* label : window_->findChildren<QLabel*>()) {
-      if (label->text() == project_url_) return *label;
+      if (label->text() == link_address_) return *label;
     }
     throw std::logic_error("no link label");
   }
@@ -203,7 +203,7 @@ class MainWindowTest : public testing::Test {
   test_support::TempDir folder_;
   std::optional<settings::Settings> settings_;
   std::unique_ptr<MainWindow> window_;
-  QString project_url_ = QString::fromLatin1(PROJECT_URL);
+  QString link_address_ = QString::fromLatin1(LINK_ADDRESS);
   QString chosen_folder_;
   std::vector<QString> chooser_starts_;
   std::vector<QUrl> opened_pages_;
@@ -632,19 +632,37 @@ TEST_F(MainWindowTest, FolderChooserStartsAtTheFieldAndCancelKeepsIt) {
             (std::vector<QString>{QStringLiteral("D:/logs"), QStringLiteral("D:/logs")}));
 }
 
-TEST_F(MainWindowTest, LeftPressOnTheLinkOpensOnlyWebPages) {
+// Web pages and installed HTML pages open; no other address does, since the desktop would
+// start a program or open any file that a file address named.
+TEST_F(MainWindowTest, LeftPressOnTheLinkOpensOnlyPages) {
+  const test_support::TempDir installed;
+  test_support::write_file(installed.path() / "haineria-guide.html", "<!DOCTYPE html>");
+  test_support::write_file(installed.path() / "haineria.exe", "MZ");
+  fs::create_directories(installed.path() / "folder.html");
+  const auto file_address = [&](const char* name) {
+    return QUrl::fromLocalFile(QString::fromStdString((installed.path() / name).string()))
+        .toString();
+  };
   struct Case {
-    const char* address;
+    QString address;
     bool opened;
   };
   const Case cases[] = {
-      {"https://haineria.example.org/", true}, {"http://haineria.example.org/help", true},
-      {"ftp://haineria.example.org/", false},  {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},          {"not an address", false},
+      {QStringLiteral("https://haineria.example.org/"), true},
+      {QStringLiteral("http://haineria.example.org/help"), true},
+      {file_address("haineria-guide.html"), true},
+      {file_address("missing.html"), false},
+      {file_address("haineria.exe"), false},
+      {file_address("folder.html"), false},
+      {QStringLiteral("ftp://haineria.example.org/"), false},
+      {QStringLiteral("file:///etc/passwd"), false},
+      {QStringLiteral("javascript:alert(1)"), false},
+      {QStringLiteral("haineria-guide.html"), false},
+      {QStringLiteral("not an address"), false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.address);
-    project_url_ = QString::fromLatin1(c.address);
+    SCOPED_TRACE(c.address.toStdString());
+    link_address_ = c.address;
     opened_pages_.clear();
     open_window();
     QTest::mouseClick(&link_label(), Qt::RightButton);
@@ -652,7 +670,7 @@ TEST_F(MainWindowTest, LeftPressOnTheLinkOpensOnlyWebPages) {
     QTest::mouseClick(&link_label(), Qt::LeftButton);
     EXPECT_EQ(opened_pages_.size(), c.opened ? 1U : 0U);
     if (c.opened) {
-      EXPECT_EQ(opened_pages_.front(), QUrl(project_url_));
+      EXPECT_EQ(opened_pages_.front(), QUrl(link_address_));
     }
   }
 }
