@@ -1,8 +1,8 @@
 #include "situations/game.h"
 
-#include <algorithm>
-#include <bit>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "gamelog/game_date.h"
 #include "gamelog/records.h"
