@@ -1,5 +1,6 @@
-// The per-game steps of a run, without files: the tag scan and the two
-// aggregations' scans, over the text of one generated game of ordinary size.
+// The per-game steps of a run, without files: the tag scan, the two
+// aggregations' scans and the replay's reading of every tag's event, over the
+// text of one generated game of ordinary size.
 // Throughput is the game's text bytes per second.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "hands/tally.h"
 #include "loggen/loggen.h"
 #include "overall/scan.h"
+#include "replay/events.h"
 
 namespace {
 
@@ -84,6 +86,18 @@ void BM_HandsTallyGame(benchmark::State& state) {
   count_text(state);
 }
 BENCHMARK(BM_HandsTallyGame);
+
+void BM_ReadEvents(benchmark::State& state) {
+  const std::string& text = sample().text;
+  for (auto _ : state) {
+    gamelog::for_each_tag(text, [](const gamelog::Tag& tag) {
+      const replay::Event event = replay::read_event(tag);
+      benchmark::DoNotOptimize(event);
+    });
+  }
+  count_text(state);
+}
+BENCHMARK(BM_ReadEvents);
 
 }  // namespace
 
