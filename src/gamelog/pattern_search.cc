@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gamelog/attributes.h"
 #include "gamelog/byte_search.h"
 #include "gamelog/per_thread.h"
 
@@ -67,10 +68,6 @@ PatternShape shape_of(std::string_view rest) {
 }
 
 enum class Reading { match, no_match, undecided };
-
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Moves `at` past a run of digits; false when there is none.
 bool skip_digits(std::string_view text, std::size_t& at) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "gamelog/attributes.h"
 #include "gamelog/byte_search.h"
-#include "gamelog/numbers.h"
 #include "gamelog/pattern_search.h"
 
 namespace gamelog {

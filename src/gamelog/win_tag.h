@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "gamelog/attributes.h"
+
 namespace gamelog {
 
 // The three numbers of ten="fu,points,limit". Each is nothing when the
@@ -18,7 +20,7 @@ struct HandValue {
   std::optional<std::int32_t> points;  // what the hand is worth, before sticks and deposits
   std::optional<std::int32_t> limit;   // its limit class, LIMIT_YAKUMAN for a yakuman
 };
-HandValue find_hand_value(std::string_view win_tag);
+[[nodiscard]] HandValue find_hand_value(std::string_view win_tag);
 
 // The limit class of a yakuman in the ten attribute. A yakuman win names its
 // yakuman in the yakuman list (declared yakuman) or, reached by counting han,
@@ -42,28 +44,6 @@ inline constexpr std::int32_t YAKU_COUNTED_YAKUMAN = 99;
 // The three dora codes, whose number in the yaku list is a count of tiles rather than han.
 inline bool is_dora(std::int32_t code) {
   return code >= YAKU_DORA && code <= YAKU_AKA_DORA;
-}
-
-// A list piece: ASCII digits within the signed 32-bit range.
-std::optional<std::int32_t> to_list_item(std::string_view piece);
-
-// True when every piece of the list converts; an empty piece (from a doubled
-// or trailing comma) does not. A list is checked whole before any of it counts.
-bool is_valid_list(std::string_view list);
-
-// Calls `visit(number, value)` for every piece, numbered from 1. Only for
-// lists that is_valid_list accepted.
-template <typename Visitor>
-void for_each_list_item(std::string_view list, Visitor&& visit) {
-  std::size_t number = 0;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = list.find(',', start);
-    const std::string_view piece = list.substr(start, comma - start);
-    visit(++number, to_list_item(piece).value_or(0));
-    if (comma == std::string_view::npos) return;
-    start = comma + 1;
-  }
 }
 
 // Calls `visit(code, han)` for every pair of a yaku list, in order: the yaku

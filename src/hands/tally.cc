@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "gamelog/attributes.h"
 #include "gamelog/pattern_search.h"
 #include "gamelog/patterns.h"
 #include "gamelog/tags.h"

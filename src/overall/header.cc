@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "gamelog/numbers.h"
+#include "gamelog/attributes.h"
 #include "gamelog/pattern_search.h"
 #include "gamelog/patterns.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "gamelog/numbers.h"
+#include "gamelog/attributes.h"
 #include "gamelog/pattern_search.h"
 #include "gamelog/patterns.h"
 #include "gamelog/records.h"

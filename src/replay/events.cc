@@ -4,18 +4,22 @@
 #include <optional>
 #include <string_view>
 
+#include "gamelog/attributes.h"
 #include "gamelog/patterns.h"
 #include "replay/tiles.h"
 
 namespace replay {
 namespace {
 
+using gamelog::attribute;
+using gamelog::for_each_piece;
+using gamelog::is_digit;
+using gamelog::short_number;
 using gamelog::Tag;
 
 constexpr std::array<char, 4> DISCARD_LETTERS = {'D', 'E', 'F', 'G'};
 constexpr int SEATS = 4;
 constexpr int SEED_FIELDS = 6;  // round, honba, sticks, two dice, the first dora indicator
-constexpr std::size_t MAX_DIGITS = 9;
 
 constexpr std::array<std::string_view, SEATS> STARTING_HAND_KEYS = {R"( hai0=")", R"( hai1=")",
                                                                     R"( hai2=")", R"( hai3=")"};
@@ -29,70 +33,22 @@ constexpr std::string_view STEP_KEY = R"( step=")";
 constexpr std::string_view DEALER_KEY = R"( oya=")";
 constexpr std::string_view SCORES_KEY = R"( ten=")";
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Decimal digits only, as the service writes its numbers. Read by hand: nearly every tag holds
-// a number, and nine digits never overflow.
-std::optional<std::uint32_t> number(std::string_view text) {
-  if (text.empty() || text.size() > MAX_DIGITS) return std::nullopt;
-  std::uint32_t value = 0;
-  for (const char c : text) {
-    if (!is_digit(c)) return std::nullopt;
-    value = value * 10 + static_cast<std::uint32_t>(c - '0');
-  }
-  return value;
-}
-
 // A number of `digits` digits whose value is `value` is a tile id: one to nine digits, as
-// number() takes, and an id below 136.
+// short_number() takes, and an id below 136.
 bool names_tile(std::size_t digits, std::uint32_t value) {
-  return digits > 0 && digits <= MAX_DIGITS && value < TILE_COUNT;
+  return digits > 0 && digits <= gamelog::MAX_SHORT_DIGITS && value < TILE_COUNT;
 }
 
 std::optional<std::uint8_t> tile(std::string_view text) {
-  const std::optional<std::uint32_t> value = number(text);
+  const std::optional<std::uint32_t> value = short_number(text);
   if (!value || *value >= TILE_COUNT) return std::nullopt;
   return static_cast<std::uint8_t>(*value);
 }
 
 std::optional<std::uint8_t> seat(std::string_view text) {
-  const std::optional<std::uint32_t> value = number(text);
+  const std::optional<std::uint32_t> value = short_number(text);
   if (!value || *value >= SEATS) return std::nullopt;
   return static_cast<std::uint8_t>(*value);
-}
-
-// The first place of `key` in the tag. Looked for by what follows its blank, which a tag holds
-// far fewer times than it holds blanks, each place then checked for the blank before it.
-std::size_t find_key(std::string_view tag, std::string_view key) {
-  const std::string_view rest = key.substr(1);
-  for (std::size_t at = tag.find(rest, 1); at != std::string_view::npos;
-       at = tag.find(rest, at + 1)) {
-    if (tag[at - 1] == key[0]) return at - 1;
-  }
-  return std::string_view::npos;
-}
-
-// The text between `key` (a blank, the name, '=' and the opening quote) and the closing quote.
-std::optional<std::string_view> attribute(std::string_view tag, std::string_view key) {
-  const std::size_t at = find_key(tag, key);
-  if (at == std::string_view::npos) return std::nullopt;
-  const std::size_t begin = at + key.size();
-  const std::size_t end = tag.find('"', begin);
-  if (end == std::string_view::npos) return std::nullopt;
-  return tag.substr(begin, end - begin);
-}
-
-// Calls `take` with each comma-separated piece; false when `take` refuses one.
-template <typename Take>
-bool for_each_piece(std::string_view list, Take take) {
-  for (;;) {
-    const std::size_t comma = list.find(',');
-    if (!take(list.substr(0, comma))) return false;
-    if (comma == std::string_view::npos) return true;
-    list.remove_prefix(comma + 1);
-  }
 }
 
 // A list of tile ids; an empty text is an empty list. Read digit by digit in one pass, as the
@@ -124,10 +80,10 @@ bool is_element(std::string_view text, std::string_view name) {
          (text[name.size()] == ' ' || text[name.size()] == '/');
 }
 
-// A score of `ten`: an optional "-" and what number() reads.
+// A score of `ten`: an optional "-" and what short_number() reads.
 std::optional<std::int32_t> score(std::string_view text) {
   const bool negative = !text.empty() && text.front() == '-';
-  const std::optional<std::uint32_t> value = number(negative ? text.substr(1) : text);
+  const std::optional<std::uint32_t> value = short_number(negative ? text.substr(1) : text);
   if (!value) return std::nullopt;
   const auto magnitude = static_cast<std::int32_t>(*value);
   return negative ? -magnitude : magnitude;
@@ -137,7 +93,7 @@ Standing read_standing(std::string_view text) {
   Standing standing;
   const std::optional<std::string_view> dealer = attribute(text, DEALER_KEY);
   const std::optional<std::string_view> scores = attribute(text, SCORES_KEY);
-  const std::optional<std::uint32_t> dealer_seat = dealer ? number(*dealer) : std::nullopt;
+  const std::optional<std::uint32_t> dealer_seat = dealer ? short_number(*dealer) : std::nullopt;
   if (!dealer_seat || !scores) return standing;
   standing.dealer = *dealer_seat;
   standing.readable = for_each_piece(*scores, [&](std::string_view piece) {
@@ -162,7 +118,7 @@ void read_round_start(std::string_view text, Event& event) {
                        event.tile = indicator.value_or(0);
                        return indicator.has_value();
                      }
-                     const std::optional<std::uint32_t> value = number(piece);
+                     const std::optional<std::uint32_t> value = short_number(piece);
                      if (fields == 1) event.round_number = value.value_or(0);
                      return fields < SEED_FIELDS && value.has_value();
                    });
@@ -198,13 +154,13 @@ void read_win(std::string_view text, Event& event) {
 void read_call(std::string_view text, Event& event) {
   event.kind = EventKind::call;
   event.readable = read_value(text, WHO_KEY, seat, event.seat) &&
-                   read_value(text, M_KEY, number, event.meld_code);
+                   read_value(text, M_KEY, short_number, event.meld_code);
 }
 
 void read_riichi(std::string_view text, Event& event) {
   std::uint32_t step = 0;
   event.readable =
-      read_value(text, WHO_KEY, seat, event.seat) && read_value(text, STEP_KEY, number, step);
+      read_value(text, WHO_KEY, seat, event.seat) && read_value(text, STEP_KEY, short_number, step);
   event.kind = step == 2 ? EventKind::riichi_accepted : EventKind::riichi_declared;
   if (step != 1 && step != 2) event.readable = false;
 }

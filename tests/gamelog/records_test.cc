@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gamelog/numbers.h"
+#include "gamelog/attributes.h"
 #include "gamelog/win_tag.h"
 
 namespace {

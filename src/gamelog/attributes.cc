@@ -1,14 +1,10 @@
-#include "gamelog/numbers.h"
+#include "gamelog/attributes.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace gamelog {
 namespace {
-
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 bool all_digits(std::string_view text) {
   if (text.empty()) return false;
@@ -57,6 +53,16 @@ std::optional<double> to_fraction(std::string_view text) {
     return std::nullopt;
   }
   return value;
+}
+
+std::optional<std::int32_t> to_list_item(std::string_view piece) {
+  if (piece.empty() || piece.front() == '-') return std::nullopt;
+  return to_int(piece);
+}
+
+bool is_valid_list(std::string_view list) {
+  return for_each_piece(list,
+                        [](std::string_view piece) { return to_list_item(piece).has_value(); });
 }
 
 }  // namespace gamelog
