@@ -99,8 +99,8 @@ TEST(FacingRiichi, WinsAndDealInsOfTheFacingRound) {
     SCOPED_TRACE(c.name);
     LogScript s = facing_two_riichi();
     c.end(s);
-    const situations::FacingRounds& rounds =
-        counters_of(s.text(), 0).facing[group(ShantenGroup::one_away)];
+    const Counters counters = counters_of(s.text(), 0);
+    const situations::FacingRounds& rounds = counters.facing[group(ShantenGroup::one_away)];
     EXPECT_EQ(rounds.rounds, 1);
     EXPECT_EQ(rounds.wins, c.wins);
     EXPECT_EQ(rounds.deal_ins, c.deal_ins);
