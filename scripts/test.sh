@@ -3,8 +3,8 @@
 # as built for use (the fuzz targets' seed corpora among it), the Linux
 # package, the Windows build's suite and its command-line report under Wine,
 # the core's suites under AddressSanitizer and UndefinedBehaviorSanitizer with
-# the byte-at-a-time loops in place of SSE2 and AVX2, and each fuzz target for
-# a few seconds.
+# the byte-at-a-time loops in place of SSE2 and AVX2, the walk's tests under
+# ThreadSanitizer, and each fuzz target for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,6 +43,8 @@ stage "Windows end-to-end" scripts/windows/end-to-end.sh build build-win64
 # machine otherwise; the fuzzing build below checks the SSE2 and AVX2 ones.
 stage "sanitizer build and tests" scripts/sanitize.sh -DHAINERIA_BUILD_GUI=OFF \
   -DHAINERIA_BUILD_BENCH=OFF -DHAINERIA_BUILD_GENERATOR_TESTS=OFF -DHAINERIA_SCALAR_ONLY=ON
+# The walk's threads under ThreadSanitizer: only the walk's tests are built.
+stage "thread sanitizer walk tests" scripts/thread-sanitize.sh
 # Five seconds a target, a check that each still runs and finds nothing at
 # once; the long runs are made by hand with scripts/fuzz.sh SECONDS.
 stage "fuzzing" scripts/fuzz.sh "${HAINERIA_FUZZ_SECONDS:-5}"
