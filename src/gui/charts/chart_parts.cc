@@ -3,6 +3,8 @@
 #include <QLegend>
 #include <QLegendMarker>
 
+#include "gui/charts/nice_ticks.h"
+
 namespace charts_qt {
 
 QString qt_text(std::string_view utf8) {
@@ -40,6 +42,15 @@ QValueAxis* add_value_axis(QChart& chart, const QString& title, const AxisTicks&
   axis->setLabelFormat(QString::fromLatin1(ticks.label_format));
   chart.addAxis(axis, side);
   return axis;
+}
+
+void set_nice_range(QValueAxis& axis, double low, double high, int most_intervals) {
+  const NiceTicks ticks = nice_ticks(low, high, most_intervals);
+  axis.setRange(ticks.min, ticks.max);
+  axis.setTickType(QValueAxis::TicksDynamic);
+  axis.setTickAnchor(ticks.min);
+  axis.setTickInterval(ticks.step);
+  axis.setLabelFormat(QStringLiteral("%.%1f").arg(ticks.decimals));
 }
 
 void hide_from_legend(QChart& chart, QAbstractSeries& series) {

@@ -43,6 +43,12 @@ struct AxisTicks {
 QValueAxis* add_value_axis(QChart& chart, const QString& title, const AxisTicks& ticks,
                            Qt::Alignment side);
 
+// Puts `axis` over at least [low, high] with ticks at round numbers (nice_ticks), about as many
+// as a small chart shows, their labels with the decimals the step needs.
+constexpr int VALUE_AXIS_INTERVALS = 5;
+void set_nice_range(QValueAxis& axis, double low, double high,
+                    int most_intervals = VALUE_AXIS_INTERVALS);
+
 // Leaves `series` out of the chart's legend, for a piece of a line that the
 // legend names once already.
 void hide_from_legend(QChart& chart, QAbstractSeries& series);

@@ -24,6 +24,7 @@
 #include <span>
 
 #include "gamelog/game_date.h"
+#include "gui/charts/chart_parts.h"
 #include "gui/history/figure_tables.h"
 #include "gui/history/game_list_model.h"
 #include "gui/history/trend_chart.h"
@@ -195,12 +196,13 @@ QWidget* HistoryWindow::build_charts() {
   auto* page = new QWidget(this);
   auto* grid = new QGridLayout(page);
   const std::shared_ptr<const std::vector<GameRecord>> games = games_;
-  // The game's number, and below it its date where the file name gives one.
+  // The game's number, and below it its date where the file name gives one (the chart draws
+  // axis labels as rich text).
   const auto axis_label = [games](std::size_t i) {
     const GameRecord& game = (*games)[i];
     QString label = number_text(game.n);
     if (game.date)
-      label += QLatin1Char('\n') + QString::fromStdString(calendar::day_text(game.date->day));
+      label += QStringLiteral("<br>") + QString::fromStdString(calendar::day_text(game.date->day));
     return label;
   };
   const std::size_t count = games_->size();
@@ -235,14 +237,12 @@ QWidget* HistoryWindow::build_charts() {
 
   stable_rank_chart_ = add_chart(QStringLiteral("安定段位"), 0, 1, 1);
   stable_rank_line_ = stable_rank_chart_->add_line(QStringLiteral("安定段位"), QColor(LINE_COLOR));
-  stable_rank_chart_->value_axis().setLabelFormat(QStringLiteral("%.1f"));
 
   TrendChart* rate_chart = add_chart(QStringLiteral("レートと段位"), 1, 0, 1);
   const std::vector<std::optional<double>> rates = line_of<GameRecord>(
       records, [](const GameRecord& g) -> std::optional<double> { return g.rate; });
   const auto [rate_low, rate_high] = value_range(rates, 0.05);
-  rate_chart->value_axis().setRange(rate_low, rate_high);
-  rate_chart->value_axis().setLabelFormat(QStringLiteral("%.0f"));
+  charts_qt::set_nice_range(rate_chart->value_axis(), rate_low, rate_high);
   rate_chart->set_line(rate_chart->add_line(QStringLiteral("レート"), QColor(LINE_COLOR)), rates);
   // The rank on the right, by its titles.
   auto* rank_axis = new QCategoryAxis;
@@ -270,13 +270,11 @@ QWidget* HistoryWindow::build_charts() {
   const std::vector<std::optional<double>> totals = line_of<RollingFigures>(
       rolling_, [](const RollingFigures& r) -> std::optional<double> { return r.total_points; });
   const auto [total_low, total_high] = value_range(totals, 0.05);
-  points_chart->value_axis().setRange(total_low, total_high);
-  points_chart->value_axis().setLabelFormat(QStringLiteral("%.0f"));
+  charts_qt::set_nice_range(points_chart->value_axis(), total_low, total_high);
   points_chart->set_line(points_chart->add_line(QStringLiteral("累計得点"), QColor(LINE_COLOR)),
                          totals);
 
   rates_chart_ = add_chart(QStringLiteral("和了率・放銃率・立直率・副露率・流局率"), 2, 0, 2);
-  rates_chart_->value_axis().setLabelFormat(QStringLiteral("%.2f"));
   // The top room's averages stand for four-player games only.
   const bool references = form_ == history::RankForm::four_player;
   for (const RateLine& line : RATE_LINES) {
@@ -286,7 +284,9 @@ QWidget* HistoryWindow::build_charts() {
                               QColor(line.color), line.top_room_average);
     }
   }
-  grid->setRowStretch(2, 1);
+  // The rows share the height: a small chart left at its least height would cut the game
+  // axis's labels, each a number with a date below it, to "...".
+  for (const int row : {0, 1, 2}) grid->setRowStretch(row, 1);
   if (references) {
     auto* source = new QLabel(QString::fromUtf8(REFERENCE_SOURCE), page);
     source->setObjectName(QStringLiteral("reference_source"));
@@ -348,7 +348,7 @@ void HistoryWindow::show_rolling_figures() {
   const std::vector<std::optional<double>> ranks =
       line_of<RollingFigures>(rolling, [](const RollingFigures& r) { return r.stable_rank; });
   const auto [rank_low, rank_high] = value_range(ranks, 0.05);
-  stable_rank_chart_->value_axis().setRange(rank_low, rank_high);
+  charts_qt::set_nice_range(stable_rank_chart_->value_axis(), rank_low, rank_high);
   stable_rank_chart_->set_line(stable_rank_line_, ranks);
 
   rates_chart_->chart()->setTitle(
@@ -361,7 +361,7 @@ void HistoryWindow::show_rolling_figures() {
     highest = std::max({highest, value_range(values, 0.0).second, RATE_LINES[i].top_room_average});
     rates_chart_->set_line(rate_lines_[i], std::move(values));
   }
-  rates_chart_->value_axis().setRange(0.0, std::min(1.0, highest * 1.1));
+  charts_qt::set_nice_range(rates_chart_->value_axis(), 0.0, std::min(1.0, highest * 1.1));
 
   game_list_->set_rolling(rolling);
 }

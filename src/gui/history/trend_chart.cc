@@ -2,6 +2,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
@@ -11,23 +12,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/charts/nice_ticks.h"
+
 namespace history_qt {
 namespace {
 
-// Labels under the game axis, about this many across the chart.
-constexpr double GAME_AXIS_LABELS = 6.0;
+// Labels under the game axis: at most this many, and each with this much room besides its own
+// width, so that none is cut short.
+constexpr double MOST_GAME_AXIS_LABELS = 8.0;
+constexpr int GAME_LABEL_GAP = 16;
 // Below this width (before the first layout) the chart is drawn as if this wide.
 constexpr int MIN_PIXEL_COLUMNS = 200;
 
-// 1, 2 or 5 times a power of ten, the smallest such step that gives at most
-// `labels` labels over `span` games.
-double label_step(double span, double labels) {
-  const double raw = std::max(span / labels, 1.0);
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-    if (factor * power >= raw) return factor * power;
+// The width of a label's widest line: the lines of a label are parted by <br>.
+int label_width(const QFontMetrics& metrics, const QString& label) {
+  int widest = 0;
+  for (const QString& line : label.split(QStringLiteral("<br>"))) {
+    widest = std::max(widest, metrics.horizontalAdvance(line));
   }
-  return 10.0 * power;
+  return widest;
 }
 
 QList<QPointF> to_points(const history::ChartSegment& segment) {
@@ -224,11 +227,19 @@ void TrendChart::redraw() {
   redrawing_ = false;
 }
 
+double TrendChart::game_axis_labels() const {
+  if (games_ == 0) return MOST_GAME_AXIS_LABELS;
+  // The last game's label is the widest: its number has the most digits.
+  const int room = label_width(QFontMetrics(game_axis_->labelsFont()), axis_labels_(games_ - 1)) +
+                   GAME_LABEL_GAP;
+  return std::clamp(static_cast<double>(pixel_columns()) / room, 1.0, MOST_GAME_AXIS_LABELS);
+}
+
 void TrendChart::label_game_axis() {
   for (const QString& label : game_axis_->categoriesLabels()) game_axis_->remove(label);
   const double min = game_axis_->min();
   const double max = game_axis_->max();
-  const double step = label_step(max - min, GAME_AXIS_LABELS);
+  const double step = charts_qt::nice_step(std::max((max - min) / game_axis_labels(), 1.0));
   game_axis_->setStartValue(min);
   for (double x = std::max(step, std::ceil(min / step) * step); x <= max; x += step) {
     const auto game = static_cast<std::size_t>(x) - 1;

@@ -70,6 +70,8 @@ class TrendChart final : public QChartView {
   void redraw();
   void draw_line(Line& line, std::size_t first, std::size_t last, std::size_t columns);
   void label_game_axis();
+  // How many labels the game axis has room for across the plot.
+  double game_axis_labels() const;
   QLineSeries* new_segment(const Line& line, bool in_legend);
   std::size_t pixel_columns() const;
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "gui/analysis/by_turn_chart.h"
+#include "gui/support/chart_axes.h"
 #include "gui/support/report_cells.h"
 #include "statistics/statistics.h"
 
@@ -174,8 +175,8 @@ TEST_F(AnalysisWindowTest, ChartDrawsTheByTurnFiguresBesideTheTopRoom) {
   }
 }
 
-// The axes say what they measure in Japanese, and take in every turn and
-// every value drawn.
+// The axes say what they measure in Japanese, tick at round numbers, show their labels whole,
+// and take in every turn and every value drawn.
 TEST_F(AnalysisWindowTest, AxesAreTitledAndHoldEveryPoint) {
   const report::Report report = run({});
   const WindowCloser closer{open(report)};
@@ -190,6 +191,9 @@ TEST_F(AnalysisWindowTest, AxesAreTitledAndHoldEveryPoint) {
   const auto* shanten = qobject_cast<QValueAxis*>(left.front());
   ASSERT_NE(turns, nullptr);
   ASSERT_NE(shanten, nullptr);
+  EXPECT_TRUE(gui_test::ticks_at_round_numbers(*turns));
+  EXPECT_TRUE(gui_test::ticks_at_round_numbers(*shanten));
+  EXPECT_EQ(gui_test::cut_texts(chart_of(*closer.window)), std::vector<std::string>{});
   for (const Line& line : lines_of(chart_of(*closer.window))) {
     for (const QPointF& point : line.points) {
       EXPECT_GE(point.x(), turns->min());

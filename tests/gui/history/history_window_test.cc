@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QValueAxis>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +21,7 @@
 #include "cli/run.h"
 #include "gamelog/error_log.h"
 #include "gui/history/trend_chart.h"
+#include "gui/support/chart_axes.h"
 #include "history/history.h"
 #include "history/texts.h"
 #include "loggen/loggen.h"
@@ -124,6 +127,27 @@ TEST_F(HistoryWindowTest, OpensWithItsCharts) {
   }
   EXPECT_NE(window.findChild<QLabel*>(QStringLiteral("reference_source")), nullptr);
   EXPECT_EQ(window.window_size(), 100);
+}
+
+// Every chart's values tick at round numbers, and no label or title is cut short: the game
+// axis's numbers with their dates below them included.
+TEST_F(HistoryWindowTest, ChartsTickAtRoundNumbersAndShowTheirLabelsWhole) {
+  for (const std::int64_t players : {1, 2}) {
+    SCOPED_TRACE(players == 1 ? "four players" : "three players");
+    const HistoryWindow& window = open(games(players));
+    for (const TrendChart* chart : charts_of(window)) {
+      SCOPED_TRACE(chart->chart()->title().toStdString());
+      for (const QAbstractAxis* axis : chart->chart()->axes(Qt::Vertical)) {
+        // The rank axis names its ranks instead.
+        if (qobject_cast<const QCategoryAxis*>(axis) != nullptr) continue;
+        if (const auto* values = qobject_cast<const QValueAxis*>(axis)) {
+          EXPECT_TRUE(gui_test::ticks_at_round_numbers(*values))
+              << values->min() << " to " << values->max() << " by " << values->tickInterval();
+        }
+      }
+      EXPECT_EQ(gui_test::cut_texts(*chart), std::vector<std::string>{});
+    }
+  }
 }
 
 // The top room's averages are those of four-player games: a three-player
