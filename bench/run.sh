@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The benchmark: haineria-cli against the decompression floor, on generated
-# and real log folders, with one thread and with every core. See bench/README.md.
+# and real log folders, at thread counts from one to every core. See bench/README.md.
 #
 # usage: bench/run.sh [--quick] [--rounds N] [--corpus DIR] [--real-corpus DIR]
 set -euo pipefail
@@ -82,13 +82,38 @@ error_log="$results/$stamp.haineria_error.log"
 rss_file="$results/.rss"
 : >"$samples"
 
-# The commands of one corpus, by label; the CLI ones also run with --recent 1000.
-command_labels=(floor overall hands analysis situations history "overall --recent 1000"
-  "hands --recent 1000")
+# The thread counts of the sweep: 1, 2, 4, 8 up to the number of processors,
+# and that number; "default" sets no HAINERIA_THREADS (one reader per
+# processor), and its floor reads with one thread per processor.
+thread_counts=()
+for threads in 1 2 4 8; do ((threads < cores)) && thread_counts+=("$threads"); done
+thread_counts+=("$cores")
+sweep=("${thread_counts[@]}" default)
+
+# The methods, each against the floor at every thread count; the limited runs
+# only with one thread and with every core. The situations where this
+# haineria-cli has them.
+methods=(overall hands analysis history)
+mkdir -p "$results/empty"
+if "$cli" --format json --method situations --error-log "$error_log" "$results/empty" \
+  >/dev/null 2>&1; then
+  methods=(overall hands analysis situations history)
+fi
+command_labels=(floor "${methods[@]}")
+limited_labels=("overall --recent 1000" "hands --recent 1000")
+# The bound of each method against the floor: the play analysis and the
+# situations replay every tile of every round.
+limit_of() {  # method
+  case "$1" in
+    analysis | situations) echo 2.0 ;;
+    *) echo 1.3 ;;
+  esac
+}
 command=()
 set_command() {  # label threads
   local label=$1 threads=$2 words
   read -r -a words <<<"$label"
+  [[ $threads == default ]] && threads=$cores
   case "$label" in
     floor) command=("$floor" --threads "$threads") ;;
     *) command=("$cli" --format json --method "${words[@]}" --error-log "$error_log") ;;
@@ -101,10 +126,12 @@ run_once() {  # corpus threads label round record
   local corpus_name=$1 threads=$2 label=$3 round=$4 record=$5
   local folder=${folder_of[$corpus_name]} start end
   set_command "$label" "$threads"
+  local environment=(HAINERIA_THREADS="$threads")
+  [[ $threads == default ]] && environment=(-u HAINERIA_THREADS)
   start=${EPOCHREALTIME/./}
-  if ! HAINERIA_THREADS=$threads /usr/bin/time -f '%M' -o "$rss_file" \
+  if ! env "${environment[@]}" /usr/bin/time -f '%M' -o "$rss_file" \
     "${command[@]}" "$folder" >/dev/null 2>>"$messages"; then
-    echo "bench: failed: HAINERIA_THREADS=$threads ${command[*]} $folder (see $messages)" >&2
+    echo "bench: failed: ${environment[*]} ${command[*]} $folder (see $messages)" >&2
     exit 1
   fi
   end=${EPOCHREALTIME/./}
@@ -124,7 +151,7 @@ gui_once() {  # round record
       exit 1
     fi
     ((record)) || continue
-    printf '%s\t%s\t%s\t%s\t%s\t-\n' generated-10000 "$cores" "gui $method" "$round" \
+    printf '%s\t%s\t%s\t%s\t%s\t-\n' generated-10000 default "gui $method" "$round" \
       "$(awk -v ms="$milliseconds" 'BEGIN { printf "%.6f", ms / 1000 }')" >>"$samples"
   done < <(QT_QPA_PLATFORM=offscreen "$gui_click" "${folder_of[generated-10000]}" \
     2>>"$messages" || echo "failed")
@@ -135,8 +162,13 @@ gui_once() {  # round record
 one_round() {  # round record
   local round=$1 record=$2 corpus_name threads label
   for corpus_name in "${corpora[@]}"; do
-    for threads in 1 "$cores"; do
+    for threads in "${sweep[@]}"; do
       for label in "${command_labels[@]}"; do
+        run_once "$corpus_name" "$threads" "$label" "$round" "$record"
+      done
+    done
+    for threads in 1 "$cores"; do
+      for label in "${limited_labels[@]}"; do
         run_once "$corpus_name" "$threads" "$label" "$round" "$record"
       done
     done
@@ -194,53 +226,80 @@ verdict() {
   }'
 }
 
+# The worst of `value_of T` over the sweep's thread counts, as "value T".
+worst_over_threads() {  # function-name args...
+  local threads value worst="- -"
+  for threads in "${thread_counts[@]}"; do
+    value=$("$1" "$threads" "${@:2}")
+    worst=$(awk -v w="$worst" -v v="$value" -v t="$threads" 'BEGIN {
+      split(w, p, " ")
+      if (v != "-" && (p[1] == "-" || v + 0 > p[1] + 0)) print v, t; else print w
+    }')
+  done
+  echo "$worst"
+}
+against_floor() { ratio "$(median generated-10000 "$1" "$2")" "$(median generated-10000 "$1" floor)"; }
+scaling() { ratio "$(median generated-50000 "$1" "$2")" "$(median generated-10000 "$1" "$2")"; }
+# The default's median against the best median over the thread counts.
+default_against_best() {  # corpus label
+  local best
+  best=$(for threads in "${thread_counts[@]}"; do median "$1" "$threads" "$2"; done |
+    grep -v '^-$' | sort -g | head -n 1)
+  ratio "$(median "$1" default "$2")" "${best:--}"
+}
+
+# Prints one target's line; the script fails at the end when a line says MISSED.
+target() {  # text value op limit
+  printf '  %-72s %8s  %s\n' "$1" "$2" "$(verdict "$2" "$3" "$4")"
+}
+
 print_report() {
-  local corpus_name threads label floor_median
+  local corpus_name threads label floor_median value worst
   echo "haineria benchmark, $(date '+%Y-%m-%d %H:%M'), $(uname -m), $cores cores"
   grep -m1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ //' || true
   echo "load average (1, 5, 15 min) before: $load_before; after: $load_after"
   echo "$rounds timed rounds, interleaved; times in seconds (wall clock), ratio = median / floor median"
+  echo "\"default\": no HAINERIA_THREADS (one reader per processor), against the floor with $cores threads"
   for corpus_name in "${corpora[@]}"; do
-    for threads in 1 "$cores"; do
-      echo
-      echo "$corpus_name, $threads thread(s)"
-      printf '  %-24s %8s %8s %8s %8s %12s\n' command min median max "x floor" "peak RSS"
-      floor_median=$(median "$corpus_name" "$threads" floor)
-      for label in "${command_labels[@]}"; do
-        read -r min med max rss <<<"$(stats "$corpus_name" "$threads" "$label")"
-        printf '  %-24s %8s %8s %8s %8s %12s\n' "$label" "$min" "$med" "$max" \
-          "$(ratio "$med" "$floor_median")" "$(mib "$rss")"
+    echo
+    echo "$corpus_name: median seconds (x floor at the same thread count) by threads"
+    printf '  %-24s' command
+    for threads in "${sweep[@]}"; do printf ' %15s' "$threads"; done
+    printf ' %12s\n' "peak RSS"
+    for label in "${command_labels[@]}" "${limited_labels[@]}"; do
+      printf '  %-24s' "$label"
+      local rss_max=0
+      for threads in "${sweep[@]}"; do
+        read -r _ med _ rss <<<"$(stats "$corpus_name" "$threads" "$label")"
+        if [[ $med == - ]]; then
+          printf ' %15s' -
+        else
+          floor_median=$(median "$corpus_name" "$threads" floor)
+          printf ' %15s' "$med ($(ratio "$med" "$floor_median"))"
+          [[ $rss != - ]] && ((rss > rss_max)) && rss_max=$rss
+        fi
       done
+      printf ' %12s\n' "$(mib "$rss_max")"
     done
   done
 
   echo
-  echo "all cores against one thread (speed-up = one-thread median / all-core median)"
-  for corpus_name in "${corpora[@]}"; do
-    for label in "${command_labels[@]}"; do
-      printf '  %-16s %-24s %6s\n' "$corpus_name" "$label" \
-        "$(ratio "$(median "$corpus_name" 1 "$label")" "$(median "$corpus_name" "$cores" "$label")")"
-    done
-  done
-
-  echo
-  echo "50,000 against 10,000 generated games (median / median)"
-  for threads in 1 "$cores"; do
-    for label in "${command_labels[@]}"; do
-      printf '  %-10s %-24s %6s\n' "$threads thr" "$label" \
-        "$(ratio "$(median generated-50000 "$threads" "$label")" \
-          "$(median generated-10000 "$threads" "$label")")"
-    done
+  echo "50,000 against 10,000 generated games (median / median) by threads"
+  for label in "${methods[@]}"; do
+    printf '  %-24s' "$label"
+    for threads in "${sweep[@]}"; do printf ' %8s' "$(scaling "$threads" "$label")"; done
+    echo
   done
 
   if [[ $gui == ON ]]; then
     echo
-    echo "desktop click to report window, 10,000 generated games, $cores threads (seconds)"
+    echo "desktop click to report window, 10,000 generated games, default threads (seconds)"
     printf '  %-10s %8s %8s %8s %12s %12s\n' method min median max "CLI median" "GUI - CLI"
-    for label in overall hands history analysis; do
-      read -r min med max _ <<<"$(stats generated-10000 "$cores" "gui $label")"
+    for label in "${methods[@]}"; do
+      read -r min med max _ <<<"$(stats generated-10000 default "gui $label")"
+      [[ $med == - ]] && continue
       local cli_median
-      cli_median=$(median generated-10000 "$cores" "$label")
+      cli_median=$(median generated-10000 default "$label")
       printf '  %-10s %8s %8s %8s %12s %9s ms\n' "$label" "$min" "$med" "$max" "$cli_median" \
         "$(awk -v g="$med" -v c="$cli_median" 'BEGIN { printf "%.0f", (g - c) * 1000 }')"
     done
@@ -253,53 +312,43 @@ print_report() {
   fi
 
   echo
-  echo "targets (medians)"
-  local value
-  # The play analysis and the situations replay every tile of every round: their own, looser
-  # bound, which the situations keep with every core too.
-  local limit
-  for label in overall hands analysis situations history; do
-    limit=1.3
-    [[ $label == analysis || $label == situations ]] && limit=2.0
-    value=$(ratio "$(median generated-10000 1 "$label")" "$(median generated-10000 1 floor)")
-    printf '  %-58s %8s  %s\n' "one thread / floor, 10,000 generated, $label <= $limit" "$value" \
-      "$(verdict "$value" '<=' "$limit")"
+  echo "targets (medians; \"at T\" names the thread count of the worst value)"
+  for label in "${methods[@]}"; do
+    read -r value worst <<<"$(worst_over_threads against_floor "$label")"
+    target "x floor, 10,000 generated, worst at $worst, $label <= $(limit_of "$label")" "$value" \
+      '<=' "$(limit_of "$label")"
   done
-  value=$(ratio "$(median generated-10000 "$cores" situations)" \
-    "$(median generated-10000 "$cores" floor)")
-  printf '  %-58s %8s  %s\n' "all cores / floor, 10,000 generated, situations <= 2.0" "$value" \
-    "$(verdict "$value" '<=' 2.0)"
-  for label in overall hands analysis; do
+  for label in "${methods[@]}"; do
     value=$(ratio "$(median generated-10000 1 "$label")" \
       "$(median generated-10000 "$cores" "$label")")
-    printf '  %-58s %8s  %s\n' "one thread / all cores, 10,000 generated, $label >= 1.6" \
-      "$value" "$(verdict "$value" '>=' 1.6)"
+    target "one thread / all cores, 10,000 generated, $label >= 1.6" "$value" '>=' 1.6
   done
   # What the machine allowed: the floor's threads share nothing, so their speed-up is the ceiling.
   value=$(ratio "$(median generated-10000 1 floor)" "$(median generated-10000 "$cores" floor)")
-  printf '  %-58s %8s  %s\n' "  (the floor's own speed-up, the ceiling of this run)" "$value" ""
-  for threads in 1 "$cores"; do
-    for label in overall hands; do
-      value=$(ratio "$(median generated-50000 "$threads" "$label")" \
-        "$(median generated-10000 "$threads" "$label")")
-      printf '  %-58s %8s  %s\n' "50,000 / 10,000 generated, $threads thr, $label <= 5.5" \
-        "$value" "$(verdict "$value" '<=' 5.5)"
+  printf '  %-72s %8s\n' "  (the floor's own speed-up, the ceiling of this run)" "$value"
+  for corpus_name in "${corpora[@]}"; do
+    for label in "${methods[@]}"; do
+      target "default / best thread count, $corpus_name, $label <= 1.10" \
+        "$(default_against_best "$corpus_name" "$label")" '<=' 1.10
     done
+  done
+  for label in "${methods[@]}"; do
+    read -r value worst <<<"$(worst_over_threads scaling "$label")"
+    target "50,000 / 10,000 generated, worst at $worst, $label <= 5.5" "$value" '<=' 5.5
   done
   value=$(awk -F'\t' '$1 == "generated-50000" && $3 != "floor" && $6 != "-" {
       if ($6 + 0 > m) m = $6 + 0 } END { printf "%.1f", m / 1024 }' "$samples")
-  printf '  %-58s %8s  %s\n' "peak RSS of haineria-cli, 50,000 generated, MiB <= 40" "$value" \
-    "$(verdict "$value" '<=' 40)"
+  target "peak RSS of haineria-cli, 50,000 generated, MiB <= 40" "$value" '<=' 40
   if [[ $gui == ON ]]; then
     value=$(awk '$1 == "open" { print $2 }' <<<"$history_window_lines" | sort -g |
       awk '{ v[NR] = $1 } END { printf "%.0f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-    printf '  %-58s %8s  %s\n' "history window painted after the walk, 50,000 generated, ms <= 500" \
-      "$value" "$(verdict "$value" '<=' 500)"
-    for label in overall hands; do
-      value=$(awk -v g="$(median generated-10000 "$cores" "gui $label")" \
-        -v c="$(median generated-10000 "$cores" "$label")" 'BEGIN { printf "%.0f", (g - c) * 1000 }')
-      printf '  %-58s %8s  %s\n' "GUI click - CLI, 10,000 generated, $label, ms <= 100" "$value" \
-        "$(verdict "$value" '<=' 100)"
+    target "history window painted after the walk, 50,000 generated, ms <= 500" "$value" '<=' 500
+    for label in "${methods[@]}"; do
+      [[ $(median generated-10000 default "gui $label") == - ]] && continue
+      value=$(awk -v g="$(median generated-10000 default "gui $label")" \
+        -v c="$(median generated-10000 default "$label")" 'BEGIN { printf "%.0f", (g - c) * 1000 }')
+      target "GUI click - CLI, 10,000 generated, default threads, $label, ms <= 100" "$value" \
+        '<=' 100
     done
   fi
 }
@@ -317,3 +366,7 @@ fi
 rm -f -- "$error_log" "$rss_file"
 echo
 echo "bench: samples in $samples, report in $report"
+if grep -q MISSED "$report"; then
+  echo "bench: targets missed (see the targets list)" >&2
+  exit 1
+fi
