@@ -6,6 +6,7 @@
 
 #include "loggen/loggen.h"
 #include "loggen_test_support.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -74,14 +75,13 @@ TEST(Determinism, TwoRunsWriteIdenticalFiles) {
   options.seed = 5;
   options.plain_text_share = 0.3;
   options.subfolders = 2;
-  const std::string first = loggen_test::fresh_temp_folder("determinism_a");
-  const std::string second = loggen_test::fresh_temp_folder("determinism_b");
-  const auto games = loggen::generate(options, first);
-  loggen::generate(options, second);
+  const test_support::TempDir first, second;
+  const auto games = loggen::generate(options, first.path());
+  loggen::generate(options, second.path());
   for (const loggen::Game& game : games) {
     const auto relative = loggen::relative_path(game);
-    EXPECT_EQ(loggen_test::read_file((std::filesystem::path(first) / relative).string()),
-              loggen_test::read_file((std::filesystem::path(second) / relative).string()))
+    EXPECT_EQ(loggen_test::read_file((first.path() / relative).string()),
+              loggen_test::read_file((second.path() / relative).string()))
         << relative;
   }
 }

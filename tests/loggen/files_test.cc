@@ -6,6 +6,7 @@
 #include <set>
 
 #include "loggen_test_support.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ TEST(Files, EachRecordNamesAFileThatHoldsItsText) {
   options.seed = 11;
   options.plain_text_share = 0.3;
   options.subfolders = 2;
-  const std::string folder = loggen_test::fresh_temp_folder("files");
+  const test_support::TempDir temp;
+  const std::string folder = temp.text();
   const auto games = loggen::generate(options, folder);
   ASSERT_EQ(games.size(), options.games);
 

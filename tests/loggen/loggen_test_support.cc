@@ -83,14 +83,6 @@ const std::vector<Sample>& sample_games() {
   return samples;
 }
 
-std::string fresh_temp_folder(std::string_view name) {
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("haineria_loggen_" + std::string(name));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
-}
-
 std::string read_file(const std::string& path) {
   std::ifstream file(std::filesystem::path(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

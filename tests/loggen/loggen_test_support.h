@@ -30,9 +30,6 @@ struct Sample {
 // generate() carries it, made once.
 const std::vector<Sample>& sample_games();
 
-// A fresh, empty folder below the system's temporary folder.
-std::string fresh_temp_folder(std::string_view name);
-
 std::string read_file(const std::string& path);
 // The text inside gzip data, or nullopt when the data does not inflate.
 std::optional<std::string> gunzip(const std::string& bytes);
