@@ -5,12 +5,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "gamelog/error_log.h"
 #include "gamelog/walk.h"
 #include "replay/replay.h"
 
 namespace replay {
+
+// What one game adds to such a statistics.
+template <typename Counters>
+struct ReplayedGame {
+  // The header's code when the overall statistics would not count the game; nothing else of
+  // it is then looked at.
+  std::optional<gamelog::ErrorCode> skipped;
+  // Why the game does not replay (Fault::none when it does); such a game adds nothing.
+  Fault fault = Fault::none;
+  Counters counters;  // the game's own, its count included, when it replays
+};
 
 // `Result` has the game's `skipped` header code, its replay `fault` and its `counters`;
 // `analyse(game, players)` makes it, players being the run's player-count filter.

@@ -4,24 +4,16 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
-#include "gamelog/error_log.h"
 #include "gamelog/walk.h"
-#include "replay/replay.h"
+#include "replay/aggregation.h"
 #include "situations/counters.h"
 
 namespace situations {
 
-struct GameResult {
-  // The header's code when the overall statistics would not count the game; nothing else of
-  // it is then looked at.
-  std::optional<gamelog::ErrorCode> skipped;
-  // Why the game does not replay (Fault::none when it does); a round whose dealer or scores
-  // cannot be read, or do not fit the game's seats, is unreadable. Such a game adds nothing.
-  replay::Fault fault = replay::Fault::none;
-  Counters counters;  // the game's own, its count included, when it replays
-};
+// What a game adds (replay/aggregation.h). A round whose dealer or scores cannot be read, or do
+// not fit the game's seats, makes its fault Fault::unreadable.
+using GameResult = replay::ReplayedGame<Counters>;
 
 // `players` is the player-count filter of the run, for the header and the placement.
 GameResult analyse_game(const gamelog::GameInput& game, std::int64_t players);
