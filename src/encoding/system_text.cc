@@ -3,11 +3,7 @@
 #include "encoding/utf8.h"
 
 #ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows.h"
 // After windows.h, which it needs.
 #include <shellapi.h>
 

@@ -2,17 +2,10 @@
 // looks at what a path leads to.
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-
 #include <filesystem>
 
 #include "platform/folder_listing.h"
+#include "platform/windows.h"
 
 namespace platform {
 

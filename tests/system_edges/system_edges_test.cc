@@ -15,8 +15,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "platform/windows.h"
 #endif
 
 #include "encoding/system_text.h"
