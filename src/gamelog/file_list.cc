@@ -24,14 +24,6 @@ bool has_log_extension(std::string_view name) {
   });
 }
 
-bool is_separator(char c) {
-#ifdef _WIN32
-  return c == '/' || c == '\\';
-#else
-  return c == '/';
-#endif
-}
-
 class Search {
  public:
   Search(std::vector<std::string>& out, ListingWork& work) : out_(out), work_(work) {}
@@ -96,7 +88,7 @@ std::vector<std::string> list_game_logs(std::string_view folder_text, ListingWor
   std::vector<std::string> files;
   if (folder_text.empty()) return files;
   std::string prefix(folder_text);
-  while (!prefix.empty() && is_separator(prefix.back())) prefix.pop_back();
+  while (!prefix.empty() && is_path_separator(prefix.back())) prefix.pop_back();
   Search(files, work).run(text_to_path(folder_text), prefix);
   return files;
 }

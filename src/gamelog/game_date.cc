@@ -5,10 +5,9 @@
 namespace gamelog {
 
 std::string_view file_name_of(std::string_view path_text) {
-  // "/" separates on every system; the system's own separator too.
-  const char separators[] = {'/', PATH_SEPARATOR};
-  const std::size_t last = path_text.find_last_of(std::string_view(separators, 2));
-  return last == std::string_view::npos ? path_text : path_text.substr(last + 1);
+  std::size_t begin = path_text.size();
+  while (begin > 0 && !is_path_separator(path_text[begin - 1])) --begin;
+  return path_text.substr(begin);
 }
 
 std::optional<GameDate> game_date(std::string_view path_text) {

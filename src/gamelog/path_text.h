@@ -14,6 +14,11 @@ inline constexpr char PATH_SEPARATOR = '\\';
 inline constexpr char PATH_SEPARATOR = '/';
 #endif
 
+// "/" separates on every system; the system's own separator too.
+inline constexpr bool is_path_separator(char c) {
+  return c == '/' || c == PATH_SEPARATOR;
+}
+
 std::string path_to_text(const std::filesystem::path& path);
 std::filesystem::path text_to_path(std::string_view text);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calendar/day.h"
+#include "gamelog/path_text.h"
 #include "gui/app/choices.h"
 
 namespace app {
@@ -13,14 +14,6 @@ namespace {
 
 constexpr const char* TITLE_SEPARATOR = " — ";
 constexpr const char* EVERY_GAME = "全試合";
-
-bool is_separator(char c) {
-#ifdef _WIN32
-  return c == '/' || c == '\\';
-#else
-  return c == '/';
-#endif
-}
 
 // The room, length and player-count values that keep only some games, as the
 // walk's filters read them; nothing where every game is kept.
@@ -48,10 +41,10 @@ QString period_text(const gamelog::Period& period) {
 
 std::string_view folder_last_name(std::string_view folder) {
   std::size_t end = folder.size();
-  while (end > 0 && is_separator(folder[end - 1])) --end;
+  while (end > 0 && gamelog::is_path_separator(folder[end - 1])) --end;
   if (end == 0) return folder;
   std::size_t begin = end;
-  while (begin > 0 && !is_separator(folder[begin - 1])) --begin;
+  while (begin > 0 && !gamelog::is_path_separator(folder[begin - 1])) --begin;
   return folder.substr(begin, end - begin);
 }
 
