@@ -14,6 +14,7 @@
 #include "cli/output.h"
 #include "cli/progress.h"
 #include "gamelog/error_log.h"
+#include "gamelog/failure.h"
 #include "gamelog/path_text.h"
 #include "gamelog/walk.h"
 #include "platform/version.h"
@@ -115,8 +116,9 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
       return 1;
     }
     write_result(out, std::move(outcome), options);
-  } catch (const std::exception& failure) {
-    err << "haineria-cli: the report could not be produced: " << failure.what() << '\n';
+  } catch (...) {
+    err << "haineria-cli: the report could not be produced: "
+        << gamelog::failure_text(std::current_exception()) << '\n';
     return 1;
   }
   if (!out.flush()) {

@@ -9,20 +9,6 @@
 #include "gamelog/path_text.h"
 #include "gamelog/records.h"
 
-namespace gamelog {
-
-std::string failure_text(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& exception) {
-    return exception.what();
-  } catch (...) {
-    return "an unknown failure";
-  }
-}
-
-}  // namespace gamelog
-
 namespace gamelog::detail {
 namespace {
 

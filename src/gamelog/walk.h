@@ -26,6 +26,7 @@
 
 #include "gamelog/aggregation.h"
 #include "gamelog/error_log.h"
+#include "gamelog/failure.h"
 #include "gamelog/filters.h"
 #include "gamelog/log_text.h"
 #include "gamelog/read_ahead.h"
@@ -63,9 +64,6 @@ struct RunContext {
   ErrorLog& error_log;
   WalkOptions walk;
 };
-
-// What a caught failure says, for a summary: the exception's own text.
-std::string failure_text(const std::exception_ptr& failure);
 
 namespace detail {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "analysis/analysis.h"
+#include "gamelog/failure.h"
 #include "hands/hands.h"
 #include "hands/report_tables.h"
 #include "overall/overall.h"

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "gamelog/failure.h"
 #include "gamelog/path_text.h"
 
 namespace app {
@@ -16,10 +17,11 @@ statistics::RunOutcome run_safely(const RunWork& work, const statistics::RunRequ
                                   const gamelog::WalkOptions& walk) {
   try {
     return work(request, walk);
-  } catch (const std::exception& failure) {
-    return {statistics::RunStatus::failed, std::nullopt, failure.what(), {}};
   } catch (...) {
-    return {statistics::RunStatus::failed, std::nullopt, "unknown failure", {}};
+    return {statistics::RunStatus::failed,
+            std::nullopt,
+            gamelog::failure_text(std::current_exception()),
+            {}};
   }
 }
 

@@ -23,6 +23,7 @@
 #include <exception>
 #include <span>
 
+#include "gamelog/failure.h"
 #include "gamelog/game_date.h"
 #include "gui/charts/chart_parts.h"
 #include "gui/history/figure_tables.h"
@@ -395,10 +396,8 @@ void HistoryWindow::work_out_figures() {
     try {
       figures.whole = whole ? *whole : history::side_figures(*games, form);
       figures.comparison = history::compare_recent(*games, window, form, figures.whole);
-    } catch (const std::exception& failure) {
-      figures.problem = failure.what();
     } catch (...) {
-      figures.problem = "unknown failure";
+      figures.problem = gamelog::failure_text(std::current_exception());
     }
     return figures;
   };
