@@ -23,11 +23,16 @@ constexpr double MOST_GAME_AXIS_LABELS = 8.0;
 constexpr int GAME_LABEL_GAP = 16;
 // Below this width (before the first layout) the chart is drawn as if this wide.
 constexpr int MIN_PIXEL_COLUMNS = 200;
+// The least height of a chart, whose game labels then show the games' numbers alone; their
+// dates below them need this many label lines more.
+constexpr int MIN_CHART_HEIGHT = 220;
+constexpr double DATE_LINES = 1.5;
+constexpr auto LABEL_LINE_BREAK = "<br>";
 
 // The width of a label's widest line: the lines of a label are parted by <br>.
 int label_width(const QFontMetrics& metrics, const QString& label) {
   int widest = 0;
-  for (const QString& line : label.split(QStringLiteral("<br>"))) {
+  for (const QString& line : label.split(QLatin1String(LABEL_LINE_BREAK))) {
     widest = std::max(widest, metrics.horizontalAdvance(line));
   }
   return widest;
@@ -85,7 +90,7 @@ TrendChart::TrendChart(const QString& title, std::function<QString(std::size_t)>
 
   setRenderHint(QPainter::Antialiasing);
   setRubberBand(QChartView::HorizontalRubberBand);
-  setMinimumHeight(220);
+  setMinimumHeight(MIN_CHART_HEIGHT);
   show_games(0.0, static_cast<double>(games_));
   connect(game_axis_, &QValueAxis::rangeChanged, this, [this](qreal min, qreal max) {
     if (redrawing_) return;
@@ -227,11 +232,19 @@ void TrendChart::redraw() {
   redrawing_ = false;
 }
 
+QString TrendChart::game_label(std::size_t game) const {
+  const QString label = axis_labels_(game);
+  const double dated_height =
+      MIN_CHART_HEIGHT + DATE_LINES * QFontMetrics(game_axis_->labelsFont()).lineSpacing();
+  if (height() >= dated_height) return label;
+  return label.section(QLatin1String(LABEL_LINE_BREAK), 0, 0);
+}
+
 double TrendChart::game_axis_labels() const {
   if (games_ == 0) return MOST_GAME_AXIS_LABELS;
   // The last game's label is the widest: its number has the most digits.
-  const int room = label_width(QFontMetrics(game_axis_->labelsFont()), axis_labels_(games_ - 1)) +
-                   GAME_LABEL_GAP;
+  const int room =
+      label_width(QFontMetrics(game_axis_->labelsFont()), game_label(games_ - 1)) + GAME_LABEL_GAP;
   return std::clamp(static_cast<double>(pixel_columns()) / room, 1.0, MOST_GAME_AXIS_LABELS);
 }
 
@@ -243,7 +256,7 @@ void TrendChart::label_game_axis() {
   game_axis_->setStartValue(min);
   for (double x = std::max(step, std::ceil(min / step) * step); x <= max; x += step) {
     const auto game = static_cast<std::size_t>(x) - 1;
-    if (game < games_) game_axis_->append(axis_labels_(game), x);
+    if (game < games_) game_axis_->append(game_label(game), x);
   }
   game_axis_->setRange(min, max);
 }

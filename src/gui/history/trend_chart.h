@@ -25,7 +25,7 @@ namespace history_qt {
 class TrendChart final : public QChartView {
  public:
   // `axis_labels` names game i (from 0) under the game axis: its number and,
-  // where known, its date.
+  // where known, its date, the two parted by <br>.
   TrendChart(const QString& title, std::function<QString(std::size_t)> axis_labels,
              std::size_t games, QWidget* parent);
 
@@ -70,6 +70,9 @@ class TrendChart final : public QChartView {
   void redraw();
   void draw_line(Line& line, std::size_t first, std::size_t last, std::size_t columns);
   void label_game_axis();
+  // Game i's label on the axis: its number, and its date below it where the chart is tall
+  // enough to show both lines whole.
+  QString game_label(std::size_t game) const;
   // How many labels the game axis has room for across the plot.
   double game_axis_labels() const;
   QLineSeries* new_segment(const Line& line, bool in_legend);

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,11 +131,28 @@ TEST_F(HistoryWindowTest, OpensWithItsCharts) {
 }
 
 // Every chart's values tick at round numbers, and no label or title is cut short: the game
-// axis's numbers with their dates below them included.
+// axis's numbers with their dates below them where the window is tall enough for both lines,
+// the numbers alone where it is not.
 TEST_F(HistoryWindowTest, ChartsTickAtRoundNumbersAndShowTheirLabelsWhole) {
-  for (const std::int64_t players : {1, 2}) {
-    SCOPED_TRACE(players == 1 ? "four players" : "three players");
-    const HistoryWindow& window = open(games(players));
+  struct Case {
+    const char* name;
+    std::int64_t players;
+    std::optional<QSize> size;  // the window's own size by default
+    bool dates;
+  };
+  const Case cases[] = {
+      {"four players", 1, std::nullopt, true},
+      {"three players", 2, std::nullopt, true},
+      {"a low window", 1, QSize(1280, 700), false},
+      {"a narrower window", 1, QSize(1100, 900), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HistoryWindow& window = open(games(c.players));
+    if (c.size) {
+      window.resize(*c.size);
+      QCoreApplication::processEvents();
+    }
     for (const TrendChart* chart : charts_of(window)) {
       SCOPED_TRACE(chart->chart()->title().toStdString());
       for (const QAbstractAxis* axis : chart->chart()->axes(Qt::Vertical)) {
@@ -146,6 +164,13 @@ TEST_F(HistoryWindowTest, ChartsTickAtRoundNumbersAndShowTheirLabelsWhole) {
         }
       }
       EXPECT_EQ(gui_test::cut_texts(*chart), std::vector<std::string>{});
+      // categoriesLabels() is not const.
+      auto* games = qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).front());
+      ASSERT_NE(games, nullptr);
+      ASSERT_FALSE(games->categoriesLabels().isEmpty());
+      for (const QString& label : games->categoriesLabels()) {
+        EXPECT_EQ(label.contains(QStringLiteral("<br>2021-")), c.dates) << label.toStdString();
+      }
     }
   }
 }
