@@ -30,6 +30,7 @@
 #include "gui/history/game_list_model.h"
 #include "gui/history/trend_chart.h"
 #include "history/csv.h"
+#include "history/reference.h"
 #include "history/texts.h"
 #include "overall/rank.h"
 #include "report/format.h"
@@ -49,9 +50,7 @@ QString number_text(std::int64_t value) {
   return QString::fromStdString(report::integer_text(value));
 }
 
-// The average rates of the top room, four players, east-south with red
-// fives: 159,798 games of 2016, as published in the kobalab analysis blog
-// (entry of 2018-01-13).
+// The rolling rates, each with the top room's average (history/reference.h).
 struct RateLine {
   const char* name;
   const char* color;
@@ -59,15 +58,12 @@ struct RateLine {
   double top_room_average;
 };
 const std::array<RateLine, 5> RATE_LINES = {{
-    {"和了率", "#1f77b4", &RollingFigures::win_rate, 0.211},
-    {"放銃率", "#d62728", &RollingFigures::deal_in_rate, 0.125},
-    {"立直率", "#2ca02c", &RollingFigures::riichi_rate, 0.170},
-    {"副露率", "#ff7f0e", &RollingFigures::call_rate, 0.344},
-    {"流局率", "#9467bd", &RollingFigures::draw_rate, 0.162},
+    {"和了率", "#1f77b4", &RollingFigures::win_rate, history::REFERENCE_RATES.win_rate},
+    {"放銃率", "#d62728", &RollingFigures::deal_in_rate, history::REFERENCE_RATES.deal_in_rate},
+    {"立直率", "#2ca02c", &RollingFigures::riichi_rate, history::REFERENCE_RATES.riichi_rate},
+    {"副露率", "#ff7f0e", &RollingFigures::call_rate, history::REFERENCE_RATES.call_rate},
+    {"流局率", "#9467bd", &RollingFigures::draw_rate, history::REFERENCE_RATES.draw_rate},
 }};
-constexpr const char* REFERENCE_SOURCE =
-    "破線: 鳳凰卓・四人東南戦 (赤あり) の平均 — 2016年の159,798試合、"
-    "kobalab の分析ブログ 2018-01-13 の記事より";
 
 constexpr const char* PLACEMENT_COLOR = "#9e9e9e";
 constexpr const char* LINE_COLOR = "#1f77b4";
@@ -289,7 +285,8 @@ QWidget* HistoryWindow::build_charts() {
   // axis's labels, each a number with a date below it, to "...".
   for (const int row : {0, 1, 2}) grid->setRowStretch(row, 1);
   if (references) {
-    auto* source = new QLabel(QString::fromUtf8(REFERENCE_SOURCE), page);
+    auto* source =
+        new QLabel(QStringLiteral("破線: %1").arg(qt_text(history::REFERENCE_SOURCE)), page);
     source->setObjectName(QStringLiteral("reference_source"));
     grid->addWidget(source, 3, 0, 1, 2);
   }
