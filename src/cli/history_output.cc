@@ -108,10 +108,11 @@ void write_history_text(std::ostream& out, const history::HistoryResult& h) {
   write_comparison(out, h);
 }
 
-void write_history(std::ostream& out, const history::HistoryResult& h, Format format) {
+void write_history(std::ostream& out, const history::HistoryResult& h, Format format,
+                   unsigned threads) {
   switch (format) {
     case Format::json:
-      return history::write_history_json(out, h);
+      return history::write_history_json(out, h, threads);
     case Format::text:
       return write_history_text(out, h);
     case Format::csv:

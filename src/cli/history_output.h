@@ -12,6 +12,8 @@ namespace cli {
 // for a terminal; the comparison's marked rows begin with "*".
 void write_history_text(std::ostream& out, const history::HistoryResult& history);
 
-void write_history(std::ostream& out, const history::HistoryResult& history, Format format);
+// `threads` makes the JSON rows, as for the walk (0: one per processor).
+void write_history(std::ostream& out, const history::HistoryResult& history, Format format,
+                   unsigned threads);
 
 }  // namespace cli

@@ -78,11 +78,10 @@ statistics::RunOutcome aggregate(const Options& options, std::ostream& err) {
 // Prints a completed run: its report, or the history of its games.
 void write_result(std::ostream& out, statistics::RunOutcome&& outcome, const Options& options) {
   if (outcome.games) {
-    // The bootstraps use as many threads as the reading: one thread means one.
-    write_history(out,
-                  history::build_history(std::move(*outcome.games), options.window,
-                                         {threads_from_environment()}),
-                  options.format);
+    // The bootstraps and the JSON rows use as many threads as the reading: one thread means one.
+    const unsigned threads = threads_from_environment();
+    write_history(out, history::build_history(std::move(*outcome.games), options.window, {threads}),
+                  options.format, threads);
   } else {
     write_report(out, *outcome.report, options.format);
   }

@@ -1,5 +1,8 @@
 #include "history/json.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "history/game_columns.h"
 #include "history/texts.h"
 
@@ -57,7 +60,7 @@ ordered_json comparison_json(const HistoryResult& history) {
           {"rows", std::move(rows)}};
 }
 
-void write_history_json(std::ostream& out, const HistoryResult& history) {
+void write_history_json(std::ostream& out, const HistoryResult& history, unsigned threads) {
   // Member by member, so that a long history is never held a second time as JSON.
   report::JsonObjectWriter document(out, 0);
   document.member("method", "history");

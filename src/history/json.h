@@ -20,7 +20,8 @@ report::Json intervals_json(const HistoryResult& history);
 report::Json comparison_json(const HistoryResult& history);
 
 // {"method": "history", "window", "games", "intervals", "comparison"} in
-// the layout of report::write_json, and a line end.
-void write_history_json(std::ostream& out, const HistoryResult& history);
+// the layout of report::write_json, and a line end. The game rows are made
+// on up to `threads` threads (0: one per processor).
+void write_history_json(std::ostream& out, const HistoryResult& history, unsigned threads = 1);
 
 }  // namespace history

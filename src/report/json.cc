@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace report {
 namespace {
+
+// Elements of a long array that one thread makes at a time.
+constexpr std::size_t ELEMENTS_PER_PART = 512;
 
 // Ill-formed UTF-8 is replaced rather than stopping the report.
 void write_scalar(std::ostream& out, const Json& value) {
@@ -137,7 +143,7 @@ void JsonObjectWriter::member(std::string_view name, const Json& value) {
 
 void JsonObjectWriter::array_member(
     std::string_view name, std::size_t count,
-    const std::function<void(std::string&, std::size_t)>& write_element) {
+    const std::function<void(std::string&, std::size_t)>& write_element, unsigned threads) {
   begin_member(name);
   if (count == 0) {
     out_ << "[]";
@@ -145,13 +151,43 @@ void JsonObjectWriter::array_member(
   }
   out_ << '[';
   const std::string indent = "\n" + std::string(static_cast<std::size_t>(2 * (depth_ + 2)), ' ');
-  std::string text;
-  for (std::size_t i = 0; i < count; ++i) {
-    text.clear();
-    if (i > 0) text += ',';
-    text += indent;
-    write_element(text, i);
-    out_ << text;
+  // Elements are made a block at a time, a part of the block on each thread,
+  // and written in order; a block stays small beside a long document.
+  const std::size_t parts = std::max(1u, threads);
+  std::vector<std::string> texts(parts);
+  std::vector<std::exception_ptr> failures(parts);
+  const auto make_part = [&](std::size_t first, std::size_t part) {
+    try {
+      std::string& text = texts[part];
+      text.clear();
+      const std::size_t begin = std::min(count, first + part * ELEMENTS_PER_PART);
+      const std::size_t end = std::min(count, begin + ELEMENTS_PER_PART);
+      for (std::size_t i = begin; i < end; ++i) {
+        if (i > 0) text += ',';
+        text += indent;
+        write_element(text, i);
+      }
+    } catch (...) {
+      failures[part] = std::current_exception();
+    }
+  };
+  for (std::size_t first = 0; first < count; first += parts * ELEMENTS_PER_PART) {
+    {
+      std::vector<std::jthread> helpers;
+      for (std::size_t part = 1; part < parts && first + part * ELEMENTS_PER_PART < count; ++part) {
+        try {
+          helpers.emplace_back(make_part, first, part);
+        } catch (const std::system_error&) {
+          make_part(first, part);  // no thread to be had: this one makes that part too
+        }
+      }
+      make_part(first, 0);
+    }
+    for (std::size_t part = 0; part < parts; ++part) {
+      if (failures[part]) std::rethrow_exception(failures[part]);
+      out_ << texts[part];
+      texts[part].clear();
+    }
   }
   new_line(out_, depth_ + 1);
   out_ << ']';

@@ -39,8 +39,12 @@ class JsonObjectWriter {
   void member(std::string_view name, const Json& value);
   // An array of `count` elements, each written when its turn comes:
   // `write_element(text, i)` appends element i, in the layout, to `text`.
+  // With `threads` above 1 the elements are made on up to that many threads
+  // at once (so `write_element` must be safe to call so), and still written
+  // in order; what it throws comes out here.
   void array_member(std::string_view name, std::size_t count,
-                    const std::function<void(std::string&, std::size_t)>& write_element);
+                    const std::function<void(std::string&, std::size_t)>& write_element,
+                    unsigned threads = 1);
   // Closes the object; nothing may be added after it.
   void finish();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -45,27 +46,52 @@ TEST(JsonTest, OneLineObjectIsWrittenAsTheLayoutWritesIt) {
 }
 
 // A long array written element by element has the layout of the same array
-// as one value, and an empty one stays on its line. (A member that stands
-// on lines of its own makes the document do so too, with no rows as well.)
+// as one value, and an empty one stays on its line, whether its elements
+// are made on one thread or on several, in blocks. (A member that stands on
+// lines of its own makes the document do so too, with no rows as well.)
 TEST(JsonTest, ArrayWrittenByElementsHasTheLayout) {
-  for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
-    report::Json rows = report::Json::array();
-    for (std::size_t i = 0; i < count; ++i) rows.push_back({{"i", i}, {"text", "x"}});
-    std::ostringstream expected;
-    const report::Json nested = report::Json::array({{{"b", 1}}});
-    report::write_json(expected, {{"a", nested}, {"rows", rows}});
+  const report::Json nested = report::Json::array({{{"b", 1}}});
+  for (const unsigned threads : {1u, 4u}) {
+    for (const std::size_t count :
+         {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{5000}}) {
+      report::Json rows = report::Json::array();
+      for (std::size_t i = 0; i < count; ++i) rows.push_back({{"i", i}, {"text", "x"}});
+      std::ostringstream expected;
+      report::write_json(expected, {{"a", nested}, {"rows", rows}});
 
+      std::ostringstream written;
+      report::JsonObjectWriter document(written, 0);
+      document.member("a", nested);
+      document.array_member(
+          "rows", count,
+          [](std::string& text, std::size_t i) {
+            report::OneLineObjectWriter row(text);
+            row.member("i", static_cast<std::int64_t>(i));
+            row.member("text", "x");
+            row.finish();
+          },
+          threads);
+      document.finish();
+      EXPECT_EQ(written.str(), expected.str()) << count << " rows, " << threads << " threads";
+    }
+  }
+}
+
+// What making an element throws, on any thread, comes out of the writer on
+// the calling thread.
+TEST(JsonTest, AFailureInAnElementComesOutOfTheWriter) {
+  for (const std::size_t failing : {std::size_t{0}, std::size_t{4000}}) {
     std::ostringstream written;
     report::JsonObjectWriter document(written, 0);
-    document.member("a", nested);
-    document.array_member("rows", count, [](std::string& text, std::size_t i) {
-      report::OneLineObjectWriter row(text);
-      row.member("i", static_cast<std::int64_t>(i));
-      row.member("text", "x");
-      row.finish();
-    });
-    document.finish();
-    EXPECT_EQ(written.str(), expected.str()) << count << " rows";
+    EXPECT_THROW(document.array_member(
+                     "rows", 5000,
+                     [failing](std::string& text, std::size_t i) {
+                       if (i == failing) throw std::bad_alloc();
+                       text += "1";
+                     },
+                     4),
+                 std::bad_alloc)
+        << failing;
   }
 }
 
