@@ -5,6 +5,7 @@
 
 #include "analysis/reference.h"
 #include "gui/analysis/by_turn_chart.h"
+#include "gui/qt_text.h"
 #include "gui/report/padded.h"
 #include "gui/report/report_window.h"
 
@@ -22,11 +23,8 @@ QWidget* new_page(const report::Report& report) {
   // tables stand from each other.
   layout->addLayout(report_qt::padded(new_by_turn_chart(report, page), report_qt::TABLE_PAD_X,
                                       report_qt::TABLE_PAD_Y));
-  const std::string_view source_text = analysis::REFERENCE_SOURCE;
-  auto* source = new QLabel(
-      QStringLiteral("破線: %1")
-          .arg(QString::fromUtf8(source_text.data(), static_cast<qsizetype>(source_text.size()))),
-      page);
+  auto* source =
+      new QLabel(QStringLiteral("破線: %1").arg(gui::qt_text(analysis::REFERENCE_SOURCE)), page);
   source->setObjectName(QStringLiteral("reference_source"));
   layout->addLayout(report_qt::padded(source, report_qt::TABLE_PAD_X, report_qt::TABLE_PAD_Y));
   layout->addStretch();

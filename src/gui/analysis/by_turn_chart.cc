@@ -11,12 +11,13 @@
 #include "analysis/figures.h"
 #include "analysis/reference.h"
 #include "gui/charts/chart_parts.h"
+#include "gui/qt_text.h"
 #include "report/format.h"
 
 namespace analysis_qt {
 namespace {
 
-using charts_qt::qt_text;
+using gui::qt_text;
 
 constexpr const char* CHART_TITLE = "巡目別 平均向聴数";
 constexpr const char* TURN_AXIS_TITLE = "巡目";

@@ -8,6 +8,7 @@
 #include "calendar/day.h"
 #include "gamelog/path_text.h"
 #include "gui/app/choices.h"
+#include "gui/qt_text.h"
 
 namespace app {
 namespace {
@@ -60,10 +61,9 @@ QString report_title(const char* method_label, const gamelog::Filters& filters,
   if (!filters.period.is_open()) games.append(period_text(filters.period));
   if (games.isEmpty()) games.append(QString::fromUtf8(EVERY_GAME));
 
-  const std::string_view name = folder_last_name(folder);
   const QString separator = QString::fromUtf8(TITLE_SEPARATOR);
   return QString::fromUtf8(method_label) + separator + games.join(QLatin1Char(' ')) + separator +
-         QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+         gui::qt_text(folder_last_name(folder));
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "gui/app/status_text.h"
 
 #include "gamelog/error_log.h"
+#include "gui/qt_text.h"
 
 namespace app {
 namespace {
@@ -10,7 +11,7 @@ QString text(const char* utf8) {
 }
 
 QString text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  return gui::qt_text(utf8);
 }
 
 QString completed_status(const statistics::RunCounts& counts, bool folder_found) {

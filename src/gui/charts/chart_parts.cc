@@ -7,10 +7,6 @@
 
 namespace charts_qt {
 
-QString qt_text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QChartView* new_chart_view(const QString& title, const QString& object_name, QWidget* parent) {
   auto* chart = new QChart;
   chart->setTitle(title);

@@ -18,8 +18,6 @@
 
 namespace charts_qt {
 
-QString qt_text(std::string_view utf8);
-
 // A new view of a new chart titled `title`, with its legend below it, as a
 // child of `parent`. Nothing on a chart reacts to keys, but a screen reader
 // reaches the view from the keyboard: it takes the focus and is named by the

@@ -5,15 +5,14 @@
 #include <QHeaderView>
 #include <QStringList>
 
+#include "gui/qt_text.h"
 #include "gui/report/result_table.h"
 #include "history/texts.h"
 
 namespace history_qt {
 namespace {
 
-QString qt_text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using gui::qt_text;
 
 constexpr int LABEL_COLUMN_INTERVALS = 0;
 constexpr int LABEL_COLUMN_COMPARISON = 1;

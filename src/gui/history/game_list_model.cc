@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "gui/qt_text.h"
 #include "history/game_columns.h"
 
 namespace history_qt {
@@ -81,8 +82,7 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const {
 QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
-  const std::string_view key = history::GAME_COLUMNS.at(static_cast<std::size_t>(section)).key;
-  return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+  return gui::qt_text(history::GAME_COLUMNS.at(static_cast<std::size_t>(section)).key);
 }
 
 void GameListModel::sort(int column, Qt::SortOrder order) {

@@ -29,6 +29,7 @@
 #include "gui/history/figure_tables.h"
 #include "gui/history/game_list_model.h"
 #include "gui/history/trend_chart.h"
+#include "gui/qt_text.h"
 #include "history/csv.h"
 #include "history/reference.h"
 #include "history/texts.h"
@@ -42,9 +43,7 @@ using history::RollingFigures;
 
 namespace {
 
-QString qt_text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using gui::qt_text;
 
 QString number_text(std::int64_t value) {
   return QString::fromStdString(report::integer_text(value));
