@@ -96,17 +96,17 @@ unsigned thread_count(const WalkOptions& options, std::size_t file_count) {
   return std::max(threads, 1u);
 }
 
-void write_file_error(FileFate fate, ErrorGroup group, const FileContext& context) {
-  const bool overall = group == ErrorGroup::overall;
+void write_file_error(FileFate fate, FileErrorFamily family, const FileContext& context) {
+  const bool e1 = family == FileErrorFamily::e1;
   switch (fate) {
     case FileFate::no_seat:
-      return context.error(overall ? ErrorCode::E1_1 : ErrorCode::E3_1);
+      return context.error(e1 ? ErrorCode::E1_1 : ErrorCode::E3_1);
     case FileFate::unreadable:
-      return context.error(overall ? ErrorCode::E1_7 : ErrorCode::E3_4);
+      return context.error(e1 ? ErrorCode::E1_7 : ErrorCode::E3_4);
     case FileFate::no_type:
-      return context.error(overall ? ErrorCode::E1_2 : ErrorCode::E3_2);
+      return context.error(e1 ? ErrorCode::E1_2 : ErrorCode::E3_2);
     case FileFate::no_lobby:
-      return context.error(overall ? ErrorCode::E1_3 : ErrorCode::E3_3);
+      return context.error(e1 ? ErrorCode::E1_3 : ErrorCode::E3_3);
     case FileFate::empty:
     case FileFate::filtered:
     case FileFate::game:

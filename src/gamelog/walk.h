@@ -33,8 +33,10 @@
 
 namespace gamelog {
 
-// Which statistics walk: it decides the group of the file-level error codes.
-enum class ErrorGroup { overall, hands };
+// The family of codes under which a walk logs a file it cannot read or take: E1 for the
+// statistics that read the games' results (overall, history, analysis, situations), E3 for the
+// hand statistics.
+enum class FileErrorFamily { e1, e3 };
 
 struct WalkOptions {
   unsigned threads = 0;  // 0: one per processor
@@ -82,7 +84,7 @@ Prelude read_and_filter(const std::string& path_text, const Filters& filters, Lo
 
 std::vector<std::string> ordered_files(std::string_view folder_text, const Filters& filters);
 unsigned thread_count(const WalkOptions& options, std::size_t file_count);
-void write_file_error(FileFate fate, ErrorGroup group, const FileContext& context);
+void write_file_error(FileFate fate, FileErrorFamily family, const FileContext& context);
 
 template <typename Result>
 struct Outcome {
@@ -113,12 +115,12 @@ Outcome<ScanResult<Aggregator>> process_file(const std::string& path_text, const
 template <Aggregation Aggregator>
 class InWalkOrder {
  public:
-  InWalkOrder(const std::vector<std::string>& files, const Filters& filters, ErrorGroup group,
+  InWalkOrder(const std::vector<std::string>& files, const Filters& filters, FileErrorFamily family,
               ErrorLog& error_log, Aggregator& aggregation, const WalkOptions& options,
               WalkSummary& summary)
       : files_(files),
         filters_(filters),
-        group_(group),
+        family_(family),
         error_log_(error_log),
         aggregation_(aggregation),
         options_(options),
@@ -158,7 +160,7 @@ class InWalkOrder {
       if (outcome.fate == FileFate::game) {
         aggregation_.add(std::move(*outcome.result), context);
       } else {
-        write_file_error(outcome.fate, group_, context);
+        write_file_error(outcome.fate, family_, context);
       }
       if (passed_over) ++summary_.files_passed_over;
     }
@@ -169,7 +171,7 @@ class InWalkOrder {
  private:
   const std::vector<std::string>& files_;
   const Filters& filters_;
-  const ErrorGroup group_;
+  const FileErrorFamily family_;
   ErrorLog& error_log_;
   Aggregator& aggregation_;
   const WalkOptions& options_;
@@ -203,14 +205,14 @@ bool walk_ahead(InWalkOrder<Aggregator>& order, unsigned threads,
 }
 
 template <Aggregation Aggregator>
-WalkSummary walk_with(std::string_view folder_text, const Filters& filters, ErrorGroup group,
+WalkSummary walk_with(std::string_view folder_text, const Filters& filters, FileErrorFamily family,
                       ErrorLog& error_log, Aggregator& aggregation, const WalkOptions& options,
                       const ThreadStarter& start_worker) {
   WalkSummary summary;
   try {
     const std::vector<std::string> files = ordered_files(folder_text, filters);
     summary.files_listed = files.size();
-    InWalkOrder<Aggregator> order(files, filters, group, error_log, aggregation, options, summary);
+    InWalkOrder<Aggregator> order(files, filters, family, error_log, aggregation, options, summary);
     const unsigned threads = thread_count(options, files.size());
     if (threads <= 1 || !walk_ahead(order, threads, start_worker)) walk_in_turn(order);
   } catch (...) {
@@ -224,9 +226,9 @@ WalkSummary walk_with(std::string_view folder_text, const Filters& filters, Erro
 
 // Walks `folder_text` with `filters` and feeds `aggregation`.
 template <Aggregation Aggregator>
-WalkSummary walk(std::string_view folder_text, const Filters& filters, ErrorGroup group,
+WalkSummary walk(std::string_view folder_text, const Filters& filters, FileErrorFamily family,
                  ErrorLog& error_log, Aggregator& aggregation, const WalkOptions& options = {}) {
-  return detail::walk_with(folder_text, filters, group, error_log, aggregation, options,
+  return detail::walk_with(folder_text, filters, family, error_log, aggregation, options,
                            detail::start_thread);
 }
 

@@ -18,9 +18,9 @@ namespace {
 // to `finish`, which puts what it makes of the aggregation into the outcome.
 template <typename Aggregation, typename Finish>
 RunOutcome walk_and_finish(const RunRequest& request, const gamelog::RunContext& context,
-                           gamelog::ErrorGroup group, Aggregation& aggregation,
+                           gamelog::FileErrorFamily family, Aggregation& aggregation,
                            const Finish& finish) {
-  gamelog::WalkSummary walk = gamelog::walk(request.folder, request.filters, group,
+  gamelog::WalkSummary walk = gamelog::walk(request.folder, request.filters, family,
                                             context.error_log, aggregation, context.walk);
   RunOutcome outcome;
   outcome.status = walk.status;
@@ -35,7 +35,7 @@ RunOutcome run_method(const RunRequest& request, const gamelog::RunContext& cont
   switch (request.method) {
     case Method::hands: {
       hands::Aggregation aggregation;
-      return walk_and_finish(request, context, gamelog::ErrorGroup::hands, aggregation,
+      return walk_and_finish(request, context, gamelog::FileErrorFamily::e3, aggregation,
                              [](const hands::Aggregation& done, RunOutcome& outcome) {
                                outcome.report = hands::build_report(done.counters());
                              });
@@ -43,21 +43,21 @@ RunOutcome run_method(const RunRequest& request, const gamelog::RunContext& cont
     case Method::history: {
       // The history walks as the overall statistics do, with their error lines.
       history::Aggregation aggregation(players);
-      return walk_and_finish(request, context, gamelog::ErrorGroup::overall, aggregation,
+      return walk_and_finish(request, context, gamelog::FileErrorFamily::e1, aggregation,
                              [](history::Aggregation& done, RunOutcome& outcome) {
                                outcome.games = std::move(done).game_list();
                              });
     }
     case Method::analysis: {
       analysis::Aggregation aggregation(players);
-      return walk_and_finish(request, context, gamelog::ErrorGroup::overall, aggregation,
+      return walk_and_finish(request, context, gamelog::FileErrorFamily::e1, aggregation,
                              [](const analysis::Aggregation& done, RunOutcome& outcome) {
                                outcome.report = analysis::build_report(done.counters());
                              });
     }
     case Method::situations: {
       situations::Aggregation aggregation(players);
-      return walk_and_finish(request, context, gamelog::ErrorGroup::overall, aggregation,
+      return walk_and_finish(request, context, gamelog::FileErrorFamily::e1, aggregation,
                              [](const situations::Aggregation& done, RunOutcome& outcome) {
                                outcome.report = situations::build_report(done.counters());
                              });
@@ -66,7 +66,7 @@ RunOutcome run_method(const RunRequest& request, const gamelog::RunContext& cont
       break;
   }
   overall::Aggregation aggregation(players);
-  return walk_and_finish(request, context, gamelog::ErrorGroup::overall, aggregation,
+  return walk_and_finish(request, context, gamelog::FileErrorFamily::e1, aggregation,
                          [players](const overall::Aggregation& done, RunOutcome& outcome) {
                            outcome.report = overall::build_report(done.counters(), players);
                          });

@@ -63,7 +63,7 @@ TEST(AnalysisRun, LimitCountsWhatTheOverallStatisticsCount) {
   {
     gamelog::ErrorLog error_log(log_file);
     analysis::Aggregation aggregation(filters.players);
-    gamelog::walk(folder, filters, gamelog::ErrorGroup::overall, error_log, aggregation,
+    gamelog::walk(folder, filters, gamelog::FileErrorFamily::e1, error_log, aggregation,
                   {.threads = 1});
     result = analysis::build_report(aggregation.counters());
   }

@@ -67,21 +67,22 @@ class WalkTest : public ::testing::Test {
   // Runs a walk over the folder and returns the games counted; the error
   // lines go to `errors`.
   std::vector<std::string> run(const gamelog::Filters& filters,
-                               gamelog::ErrorGroup group = gamelog::ErrorGroup::overall,
+                               gamelog::FileErrorFamily family = gamelog::FileErrorFamily::e1,
                                unsigned threads = 1) {
     gamelog::WalkOptions options;
     options.threads = threads;
-    return run_with(filters, group, options, gamelog::detail::start_thread);
+    return run_with(filters, family, options, gamelog::detail::start_thread);
   }
   // The same, with any options and way of starting threads; the summary goes to `summary`.
-  std::vector<std::string> run_with(const gamelog::Filters& filters, gamelog::ErrorGroup group,
+  std::vector<std::string> run_with(const gamelog::Filters& filters,
+                                    gamelog::FileErrorFamily family,
                                     const gamelog::WalkOptions& options,
                                     const gamelog::detail::ThreadStarter& start_thread) {
     const auto log_file = dir.path() / ("errors-" + std::to_string(runs++) + ".log");
     CountingAggregation aggregation;
     {
       gamelog::ErrorLog error_log(log_file);
-      summary = gamelog::detail::walk_with(folder(), filters, group, error_log, aggregation,
+      summary = gamelog::detail::walk_with(folder(), filters, family, error_log, aggregation,
                                            options, start_thread);
     }
     errors = test_support::error_messages(log_file);
@@ -194,7 +195,7 @@ TEST_F(WalkTest, FilesThatCannotBeUsedAreLoggedInWalkOrder) {
             (std::vector<std::string>{line("E1-1", "09.mjlog"), line("E1-7", "08&tw=1.mjlog"),
                                       line("E1-2", "07&tw=1.mjlog"), line("E1-3", "06&tw=1.mjlog"),
                                       line("E1-3", "03&tw=1.mjlog")}));
-  EXPECT_EQ(run({0, 0, 1, 10}, gamelog::ErrorGroup::hands).size(), 1u);
+  EXPECT_EQ(run({0, 0, 1, 10}, gamelog::FileErrorFamily::e3).size(), 1u);
   EXPECT_EQ(errors,
             (std::vector<std::string>{line("E3-1", "09.mjlog"), line("E3-4", "08&tw=1.mjlog"),
                                       line("E3-2", "07&tw=1.mjlog"), line("E3-3", "06&tw=1.mjlog"),
@@ -216,29 +217,29 @@ TEST_F(WalkTest, TheEmptySeatOfAThreePlayerGameIsNoSeat) {
   struct Case {
     const char* name;
     std::int64_t players;
-    gamelog::ErrorGroup group;
+    gamelog::FileErrorFamily family;
     std::vector<std::string> games;
     std::vector<std::string> errors;
   };
   const Case cases[] = {
       {"both counts, overall",
        3,
-       gamelog::ErrorGroup::overall,
+       gamelog::FileErrorFamily::e1,
        {game("3&tw=3.mjlog seat=3 room=0"), game("4&tw=2.mjlog seat=2 room=4")},
        {line("E1-1", "1&tw=3.mjlog"), line("E1-1", "2&tw=3.mjlog")}},
       {"three players, winning hands",
        2,
-       gamelog::ErrorGroup::hands,
+       gamelog::FileErrorFamily::e3,
        {game("4&tw=2.mjlog seat=2 room=4")},
        {line("E3-1", "1&tw=3.mjlog"), line("E3-1", "2&tw=3.mjlog")}},
       {"four players: the filter drops the games first",
        1,
-       gamelog::ErrorGroup::overall,
+       gamelog::FileErrorFamily::e1,
        {game("3&tw=3.mjlog seat=3 room=0")},
        {}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> games = run({0, 0, c.players, 0}, c.group);
+    std::vector<std::string> games = run({0, 0, c.players, 0}, c.family);
     std::sort(games.begin(), games.end());
     std::sort(errors.begin(), errors.end());
     EXPECT_EQ(games, c.games) << c.name;
@@ -292,10 +293,10 @@ TEST_F(WalkTest, ThreadsChangeNothing) {
   for (const gamelog::Filters filters :
        {gamelog::Filters{0, 0, 3, 0}, gamelog::Filters{0, 0, 1, 40},
         gamelog::Filters{4, 2, 1, 7}}) {
-    const std::vector<std::string> one_thread = run(filters, gamelog::ErrorGroup::overall, 1);
+    const std::vector<std::string> one_thread = run(filters, gamelog::FileErrorFamily::e1, 1);
     const std::vector<std::string> one_thread_errors = errors;
     for (const unsigned threads : {2u, 3u, 8u}) {
-      EXPECT_EQ(run(filters, gamelog::ErrorGroup::overall, threads), one_thread);
+      EXPECT_EQ(run(filters, gamelog::FileErrorFamily::e1, threads), one_thread);
       EXPECT_EQ(errors, one_thread_errors);
     }
   }
@@ -311,7 +312,7 @@ TEST_F(WalkTest, HeaderChecksumThatDoesNotMatchMakesTheFileDamaged) {
 
   EXPECT_EQ(run({0, 0, 1, 10}), std::vector<std::string>{game("2&tw=0.mjlog seat=0 room=0")});
   EXPECT_EQ(errors, std::vector<std::string>{"E1-7 in [" + game("1&tw=0.mjlog") + "]"});
-  EXPECT_EQ(run({0, 0, 1, 10}, gamelog::ErrorGroup::hands).size(), 1u);
+  EXPECT_EQ(run({0, 0, 1, 10}, gamelog::FileErrorFamily::e3).size(), 1u);
   EXPECT_EQ(errors, std::vector<std::string>{"E3-4 in [" + game("1&tw=0.mjlog") + "]"});
 }
 
@@ -355,7 +356,7 @@ TEST_F(WalkTest, WorkersThatCannotStartLeaveTheWalkToTheOthers) {
       };
       gamelog::WalkOptions options;
       options.threads = 4;
-      EXPECT_EQ(run_with(filters, gamelog::ErrorGroup::overall, options, failing_after), one_thread)
+      EXPECT_EQ(run_with(filters, gamelog::FileErrorFamily::e1, options, failing_after), one_thread)
           << can_start << " started";
       EXPECT_EQ(errors, one_thread_errors) << can_start << " started";
       EXPECT_EQ(summary.status, gamelog::WalkStatus::completed);
@@ -381,7 +382,7 @@ TEST_F(WalkTest, AFailureEndsTheWalkAsFailedWithItsProblem) {
     for (const unsigned threads : {1u, 2u, 4u}) {
       // Newest first: 49 to 46 come before the failing file.
       const std::vector<std::string> games =
-          run({0, 0, 1, 1000}, gamelog::ErrorGroup::overall, threads);
+          run({0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, threads);
       EXPECT_EQ(summary.status, gamelog::WalkStatus::failed) << c.name << ", " << threads;
       EXPECT_NE(summary.problem.find("bad_alloc"), std::string::npos) << summary.problem;
       if (c.marker == std::string_view("THROW")) {
@@ -391,7 +392,7 @@ TEST_F(WalkTest, AFailureEndsTheWalkAsFailedWithItsProblem) {
       EXPECT_EQ(games.size(), 4u) << c.name << ", " << threads;
       EXPECT_EQ(summary.files_listed, 40u);
 
-      EXPECT_EQ(run({0, 0, 1, 4}, gamelog::ErrorGroup::overall, threads).size(), 4u);
+      EXPECT_EQ(run({0, 0, 1, 4}, gamelog::FileErrorFamily::e1, threads).size(), 4u);
       EXPECT_EQ(summary.status, gamelog::WalkStatus::completed) << c.name << ", " << threads;
     }
   }
@@ -415,7 +416,7 @@ TEST_F(WalkTest, AStopEndsTheWalkBeforeTheNextFile) {
       last_done = done;
       if (done == 5) source.request_stop();
     };
-    EXPECT_EQ(run_with({0, 0, 1, 1000}, gamelog::ErrorGroup::overall, options,
+    EXPECT_EQ(run_with({0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, options,
                        gamelog::detail::start_thread),
               std::vector<std::string>(all.begin(), all.begin() + 5))
         << threads << " threads";
@@ -427,7 +428,7 @@ TEST_F(WalkTest, AStopEndsTheWalkBeforeTheNextFile) {
     stopped_before.request_stop();
     options.stop = stopped_before.get_token();
     EXPECT_TRUE(
-        run_with({0, 0, 1, 0}, gamelog::ErrorGroup::overall, options, gamelog::detail::start_thread)
+        run_with({0, 0, 1, 0}, gamelog::FileErrorFamily::e1, options, gamelog::detail::start_thread)
             .empty());
     EXPECT_EQ(summary.status, gamelog::WalkStatus::stopped);
   }

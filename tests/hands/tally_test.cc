@@ -148,7 +148,7 @@ TEST(WinningHandTally, BadYakumanListThroughTheWalk) {
   hands::Aggregation aggregation;
   {
     gamelog::ErrorLog error_log(log_file);
-    gamelog::walk(dir.text() + "/logs", {}, gamelog::ErrorGroup::hands, error_log, aggregation);
+    gamelog::walk(dir.text() + "/logs", {}, gamelog::FileErrorFamily::e3, error_log, aggregation);
   }
   const Counters& c = aggregation.counters();
   EXPECT_EQ(c.games, 1);

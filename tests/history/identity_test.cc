@@ -110,7 +110,7 @@ TEST_F(HistoryIdentity, RecordsSumToTheOverallCounters) {
     overall::Aggregation overall(filters.players);
     {
       gamelog::ErrorLog error_log(overall_log);
-      gamelog::walk(folder(), filters, gamelog::ErrorGroup::overall, error_log, overall);
+      gamelog::walk(folder(), filters, gamelog::FileErrorFamily::e1, error_log, overall);
     }
     history::GameList list;
     {

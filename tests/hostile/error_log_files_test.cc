@@ -74,7 +74,7 @@ class HostileErrorLog : public testing::Test {
   std::int64_t walk() const {
     overall::Aggregation aggregation(1);
     gamelog::ErrorLog error_log(log_file());
-    gamelog::walk(logs().string(), {0, 0, 1, 1000}, gamelog::ErrorGroup::overall, error_log,
+    gamelog::walk(logs().string(), {0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, error_log,
                   aggregation, {1, {}});
     return aggregation.game_count();
   }

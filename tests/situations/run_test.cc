@@ -21,7 +21,7 @@ Aggregation walked(const std::string& folder, const gamelog::Filters& filters,
                    const std::filesystem::path& log_file) {
   gamelog::ErrorLog error_log(log_file);
   Aggregation aggregation(filters.players);
-  gamelog::walk(folder, filters, gamelog::ErrorGroup::overall, error_log, aggregation,
+  gamelog::walk(folder, filters, gamelog::FileErrorFamily::e1, error_log, aggregation,
                 {.threads = 2});
   return aggregation;
 }
