@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Takes the documentation's pictures of the real windows: the reports of the
-# overall and winning-hand statistics and of the play analysis, the three
-# pages of the history window over generated game logs and the main window
-# with the status line of its last run, written to docs/images/ as
-# report-overall.png, report-hands.png, report-analysis.png,
-# history-charts.png, history-tables.png, history-games.png and
-# main-window.png. Runs under a virtual display (xvfb-run) with a window
+# overall and winning-hand statistics, of the play analysis and of the
+# situations, the three pages of the history window over generated game logs
+# and the main window with the status line of its last run, written to
+# docs/images/ as report-overall.png, report-hands.png, report-analysis.png,
+# report-situations.png, history-charts.png, history-tables.png,
+# history-games.png and main-window.png. Runs under a virtual display (xvfb-run) with a window
 # manager (openbox), so that the pictures show each window's frame and title
 # and no desktop is needed.
 #

@@ -1,8 +1,8 @@
 // haineria-screenshots LOG_FOLDER OUTPUT_FOLDER
 //
 // Builds the real main window over LOG_FOLDER, clicks 解析開始 once for each
-// aggregation method, and writes report-overall.png, report-hands.png and
-// report-analysis.png of the report windows, history-charts.png,
+// aggregation method, and writes report-overall.png, report-hands.png,
+// report-analysis.png and report-situations.png of the report windows, history-charts.png,
 // history-tables.png and history-games.png of the history window's three
 // pages once its intervals are worked out, and main-window.png of the main
 // window, with the status line of the last run, into OUTPUT_FOLDER. The
@@ -166,6 +166,7 @@ int main(int argc, char** argv) {
                     picture_history(main_window, output) &&
                     picture_report(main_window, "和了役集計", output, "report-hands.png") &&
                     picture_report(main_window, "詳細分析", output, "report-analysis.png") &&
+                    picture_report(main_window, "局面分析", output, "report-situations.png") &&
                     save_picture(main_window, output, "main-window.png");
   return done ? 0 : 1;
 }

@@ -67,9 +67,7 @@ QChartView* new_by_turn_chart(const report::Report& report, QWidget* parent) {
   QChartView* view = charts_qt::new_chart_view(QString::fromUtf8(CHART_TITLE),
                                                QStringLiteral("by_turn_chart"), parent);
   QChart* chart = view->chart();
-  view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  view->setMinimumWidth(MIN_CHART_WIDTH);
-  view->setFixedHeight(CHART_HEIGHT);
+  charts_qt::set_chart_size(*view, MIN_CHART_WIDTH, CHART_HEIGHT);
 
   const std::vector<std::optional<double>> means = mean_shanten_by_turn(report);
   QList<QPointF> reference;
@@ -104,10 +102,7 @@ QChartView* new_by_turn_chart(const report::Report& report, QWidget* parent) {
   QValueAxis* shanten = charts_qt::add_value_axis(*chart, QString::fromUtf8(SHANTEN_AXIS_TITLE),
                                                   {0.0, std::ceil(top), 1.0, "%d"}, Qt::AlignLeft);
   shanten->setMinorTickCount(1);  // half steps: late turns differ by tenths
-  for (QLineSeries* line : lines) {
-    line->attachAxis(turns);
-    line->attachAxis(shanten);
-  }
+  for (QLineSeries* line : lines) charts_qt::attach_axes(*line, *turns, *shanten);
 
   view->setAccessibleDescription(
       QStringLiteral("打牌後の平均向聴数、括弧内は鳳凰卓平均: %1").arg(spoken_values(report)));

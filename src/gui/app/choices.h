@@ -40,6 +40,7 @@ inline constexpr MethodChoice METHOD_CHOICES[] = {
     {"和了役集計", 1, statistics::Method::hands},
     {"成績推移", 2, statistics::Method::history},
     {"詳細分析", 3, statistics::Method::analysis},
+    {"局面分析", 4, statistics::Method::situations},
 };
 
 // The method that every start of the program begins with.

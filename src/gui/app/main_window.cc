@@ -13,6 +13,7 @@
 #include "gui/app/status_text.h"
 #include "gui/history/history_window.h"
 #include "gui/report/report_window.h"
+#include "gui/situations/situations_window.h"
 
 namespace app {
 namespace {
@@ -31,13 +32,17 @@ const MethodChoice& method_choice(const settings::IntegerValue& value) {
 }
 
 // The window of a completed run: the history's over its games, the play
-// analysis's with its chart, else the report window; none without a result.
+// analysis's and the situations' with their charts, else the report window;
+// none without a result.
 QWidget* open_result_window(statistics::Method method, statistics::RunOutcome& outcome,
                             const QString& title) {
   if (outcome.games) return history_qt::open_history_window(std::move(*outcome.games), title);
   if (!outcome.report) return nullptr;
   if (method == statistics::Method::analysis) {
     return analysis_qt::open_analysis_window(*outcome.report, title);
+  }
+  if (method == statistics::Method::situations) {
+    return situations_qt::open_situations_window(*outcome.report, title);
   }
   return report_qt::open_report_window(*outcome.report, title);
 }

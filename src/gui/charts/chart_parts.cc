@@ -20,6 +20,12 @@ QChartView* new_chart_view(const QString& title, const QString& object_name, QWi
   return view;
 }
 
+void set_chart_size(QChartView& view, int least_width, int height) {
+  view.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  view.setMinimumWidth(least_width);
+  view.setFixedHeight(height);
+}
+
 QFont japanese_font(QFont font) {
   font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Yu Gothic UI"),
                     QStringLiteral("Meiryo UI"), font.family()});
@@ -31,7 +37,7 @@ QValueAxis* add_value_axis(QChart& chart, const QString& title, const AxisTicks&
   auto* axis = new QValueAxis;
   axis->setTitleText(title);
   axis->setTitleFont(japanese_font(axis->titleFont()));
-  axis->setRange(ticks.min, ticks.max);
+  axis->setRange(ticks.min - ticks.margin, ticks.max + ticks.margin);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(ticks.min);
   axis->setTickInterval(ticks.step);
@@ -47,6 +53,18 @@ void set_nice_range(QValueAxis& axis, double low, double high, int most_interval
   axis.setTickAnchor(ticks.min);
   axis.setTickInterval(ticks.step);
   axis.setLabelFormat(QStringLiteral("%.%1f").arg(ticks.decimals));
+}
+
+QBarCategoryAxis* add_category_axis(QChart& chart, const QStringList& names, Qt::Alignment side) {
+  auto* axis = new QBarCategoryAxis;
+  axis->append(names);
+  chart.addAxis(axis, side);
+  return axis;
+}
+
+void attach_axes(QAbstractSeries& series, QAbstractAxis& across, QAbstractAxis& up) {
+  series.attachAxis(&across);
+  series.attachAxis(&up);
 }
 
 void hide_from_legend(QChart& chart, QAbstractSeries& series) {

@@ -3,6 +3,7 @@
 // screen reader.
 #pragma once
 
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QValueAxis>
 #include <optional>
 #include <string_view>
@@ -24,6 +26,10 @@ namespace charts_qt {
 // chart's title. The view owns the chart, which owns what is added to it.
 QChartView* new_chart_view(const QString& title, const QString& object_name, QWidget* parent);
 
+// The view at least `least_width` wide, wider where its place in the window
+// is, and exactly `height` tall.
+void set_chart_size(QChartView& view, int least_width, int height);
+
 // `font` in a face with Japanese glyphs where one is installed. The chart
 // sizes an axis title by its font's own measures: drawn with glyphs borrowed
 // from a taller fallback face, an upright title on the left would not fit the
@@ -31,12 +37,14 @@ QChartView* new_chart_view(const QString& title, const QString& object_name, QWi
 QFont japanese_font(QFont font);
 
 // A value axis from `min` to `max` with a labelled tick every `step` from
-// `min` on, each label written with `label_format` (printf style).
+// `min` on, each label written with `label_format` (printf style). The axis
+// reaches `margin` beyond either end, so that a dot at an end is drawn whole.
 struct AxisTicks {
   double min = 0.0;
   double max = 1.0;
   double step = 1.0;
   const char* label_format = "%d";
+  double margin = 0.0;
 };
 QValueAxis* add_value_axis(QChart& chart, const QString& title, const AxisTicks& ticks,
                            Qt::Alignment side);
@@ -46,6 +54,12 @@ QValueAxis* add_value_axis(QChart& chart, const QString& title, const AxisTicks&
 constexpr int VALUE_AXIS_INTERVALS = 5;
 void set_nice_range(QValueAxis& axis, double low, double high,
                     int most_intervals = VALUE_AXIS_INTERVALS);
+
+// An axis of the named categories, the first at 0, the next at 1 and so on.
+QBarCategoryAxis* add_category_axis(QChart& chart, const QStringList& names, Qt::Alignment side);
+
+// Draws `series` against both axes.
+void attach_axes(QAbstractSeries& series, QAbstractAxis& across, QAbstractAxis& up);
 
 // Leaves `series` out of the chart's legend, for a piece of a line that the
 // legend names once already.

@@ -12,9 +12,6 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <QValueAxis>
@@ -261,26 +258,11 @@ TEST_F(AnalysisWindowTest, ChartStandsWholeBelowTheTables) {
   EXPECT_NE(source->text().toStdString().find("159,798"), std::string::npos);
 }
 
-// The four columns of tables are wider than many screens: the window opens
-// no larger than the screen and scrolls to what lies beyond it, and given
-// the room it shows the whole page without a scroll bar.
+// The four columns of tables are wider than many screens.
 TEST_F(AnalysisWindowTest, WindowFitsTheScreenAndScrollsBeyondIt) {
   const report::Report report = run({});
   const WindowCloser closer{open(report)};
-  QWidget& window = *closer.window;
-  const auto* scroll = window.findChild<QScrollArea*>();
-  ASSERT_NE(scroll, nullptr);
-  const QSize page = scroll->widget()->sizeHint();
-  const QSize screen = window.screen()->availableSize();
-  ASSERT_GT(page.width(), screen.width()) << "the test's screen should be smaller than the page";
-  EXPECT_LE(window.width(), screen.width());
-  EXPECT_LE(window.height(), screen.height());
-  EXPECT_GE(scroll->horizontalScrollBar()->maximum(), page.width() - window.width());
-
-  window.resize(page);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
-  EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+  gui_test::expect_fits_the_screen_and_scrolls_beyond_it(*closer.window);
 }
 
 }  // namespace

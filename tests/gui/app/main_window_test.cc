@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QChartView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -318,18 +319,19 @@ TEST_F(MainWindowTest, ClickedButtonsSetTheirValues) {
 }
 
 // Each button of 集計方法 runs its own statistics, and a completed run of the
-// play analysis opens its own report window, with the by-turn chart, titled
-// like the others.
+// play analysis or of the situations opens its own report window, with its
+// charts, titled like the others.
 TEST_F(MainWindowTest, EachMethodButtonRunsItsMethodAndOpensItsWindow) {
   struct Case {
     const char* label;
     statistics::Method method;
-    bool chart;
+    const char* chart;  // one of the window's charts, or nullptr for none
   };
   const Case cases[] = {
-      {"詳細分析", statistics::Method::analysis, true},
-      {"和了役集計", statistics::Method::hands, false},
-      {"通常集計", statistics::Method::overall, false},
+      {"詳細分析", statistics::Method::analysis, "by_turn_chart"},
+      {"局面分析", statistics::Method::situations, "last_round_chart"},
+      {"和了役集計", statistics::Method::hands, nullptr},
+      {"通常集計", statistics::Method::overall, nullptr},
   };
   open_window();
   field("folder").setText(QStringLiteral("/data/log"));
@@ -342,50 +344,72 @@ TEST_F(MainWindowTest, EachMethodButtonRunsItsMethodAndOpensItsWindow) {
     const std::vector<QWidget*> reports = visible_report_windows();
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_EQ(reports.front()->windowTitle().toStdString(), std::string(c.label) + " — 四麻 — log");
-    EXPECT_EQ(reports.front()->findChild<QWidget*>(QStringLiteral("by_turn_chart")) != nullptr,
-              c.chart);
+    const QList<QChartView*> charts = reports.front()->findChildren<QChartView*>();
+    if (c.chart != nullptr) {
+      EXPECT_TRUE(std::any_of(charts.begin(), charts.end(), [&c](const QChartView* chart) {
+        return chart->objectName() == QLatin1String(c.chart);
+      }));
+    } else {
+      EXPECT_TRUE(charts.isEmpty());
+    }
     reports.front()->close();
   }
 }
 
-// The fourth button is reached from the keyboard as the others are: Tab
-// stops at the group, and the arrow keys move through it, checking the
-// button they reach.
-TEST_F(MainWindowTest, AnalysisButtonIsReachedByKeyboard) {
-  MainWindow& window = open_window();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  QAbstractButton& first = radio("method", "通常集計");
-  QAbstractButton& analysis = radio("method", "詳細分析");
-  EXPECT_TRUE(analysis.focusPolicy() & Qt::TabFocus);
-  // Tab goes round the window and stops at the group's checked button.
-  field("folder").setFocus();
-  bool reached = false;
-  for (int press = 0; press < 40 && !reached; ++press) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    reached = QApplication::focusWidget() == &first;
+// The fourth and fifth buttons are reached from the keyboard as the others
+// are: Tab stops at the group, and the arrow keys move through it, checking
+// the button they reach.
+TEST_F(MainWindowTest, LaterMethodButtonsAreReachedByKeyboard) {
+  struct Case {
+    const char* label;
+    int presses;  // of the right arrow from the first button
+    statistics::Method method;
+  };
+  const Case cases[] = {
+      {"詳細分析", 3, statistics::Method::analysis},
+      {"局面分析", 4, statistics::Method::situations},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    runs_.clear();
+    MainWindow& window = open_window();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAbstractButton& first = radio("method", "通常集計");
+    QAbstractButton& button = radio("method", c.label);
+    EXPECT_TRUE(button.focusPolicy() & Qt::TabFocus);
+    // Tab goes round the window and stops at the group's checked button.
+    field("folder").setFocus();
+    bool reached = false;
+    for (int press = 0; press < 40 && !reached; ++press) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached = QApplication::focusWidget() == &first;
+    }
+    ASSERT_TRUE(reached);
+    for (int press = 0; press < c.presses; ++press) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &button);
+    EXPECT_EQ(checked("method"), std::vector<std::string>{c.label});
+    start();
+    ASSERT_EQ(runs_.size(), 1U);
+    EXPECT_EQ(runs_.front().method, c.method);
   }
-  ASSERT_TRUE(reached);
-  for (int press = 0; press < 3; ++press) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-  }
-  EXPECT_EQ(QApplication::focusWidget(), &analysis);
-  EXPECT_EQ(checked("method"), std::vector<std::string>{"詳細分析"});
-  start();
-  ASSERT_EQ(runs_.size(), 1U);
-  EXPECT_EQ(runs_.front().method, statistics::Method::analysis);
 }
 
-// The method is not one of the stored values: a run of the play analysis
-// writes the same settings as any other, and the next start of the program
-// begins at 通常集計 again.
-TEST_F(MainWindowTest, AnalysisMethodIsNotStored) {
-  open_window();
-  radio("method", "詳細分析").click();
-  start();
-  EXPECT_EQ(settings_text(), platform_lines(DEFAULT_SETTINGS_TEXT));
-  open_window();
-  EXPECT_EQ(checked("method"), std::vector<std::string>{"通常集計"});
+// The method is not one of the stored values: a run of the play analysis or
+// of the situations writes the same settings as any other, and the next start
+// of the program begins at 通常集計 again.
+TEST_F(MainWindowTest, LaterMethodsAreNotStored) {
+  for (const char* method : {"詳細分析", "局面分析"}) {
+    SCOPED_TRACE(method);
+    open_window();
+    radio("method", method).click();
+    start();
+    EXPECT_EQ(settings_text(), platform_lines(DEFAULT_SETTINGS_TEXT));
+    open_window();
+    EXPECT_EQ(checked("method"), std::vector<std::string>{"通常集計"});
+  }
 }
 
 TEST_F(MainWindowTest, FolderIsHandedOverExactlyAsTyped) {
@@ -869,7 +893,7 @@ TEST_F(MainWindowTest, WindowRunGivesTheReportAndErrorLinesOfADirectRun) {
 
   open_window();
   field("folder").setText(QString::fromStdString(logs.text()));
-  for (const char* method : {"通常集計", "和了役集計", "詳細分析"}) {
+  for (const char* method : {"通常集計", "和了役集計", "詳細分析", "局面分析"}) {
     SCOPED_TRACE(method);
     const fs::path window_log = folder_.path() / (std::string(method) + "-window.log");
     const fs::path direct_log = folder_.path() / (std::string(method) + "-direct.log");

@@ -1,6 +1,9 @@
 #include "gui/support/report_cells.h"
 
 #include <QCoreApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <array>
 #include <sstream>
@@ -129,6 +132,22 @@ std::string cli_rendering(const report::Report& report) {
   std::ostringstream text;
   cli::write_text(text, report);
   return text.str();
+}
+
+void expect_fits_the_screen_and_scrolls_beyond_it(QWidget& window) {
+  const auto* scroll = window.findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  const QSize page = scroll->widget()->sizeHint();
+  const QSize screen = window.screen()->availableSize();
+  ASSERT_GT(page.width(), screen.width()) << "the test's screen should be smaller than the page";
+  EXPECT_LE(window.width(), screen.width());
+  EXPECT_LE(window.height(), screen.height());
+  EXPECT_GE(scroll->horizontalScrollBar()->maximum(), page.width() - window.width());
+
+  window.resize(page);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace gui_test

@@ -64,4 +64,9 @@ void expect_same_tables(const report::Report& shown, const report::Report& model
 // The report printed as haineria-cli prints its text.
 std::string cli_rendering(const report::Report& report);
 
+// A window whose page is wider than the test's screen opens no larger than
+// the screen and scrolls to what lies beyond it, and given the room it shows
+// the whole page without a scroll bar.
+void expect_fits_the_screen_and_scrolls_beyond_it(QWidget& window);
+
 }  // namespace gui_test
