@@ -15,9 +15,7 @@ namespace {
 QWidget* new_page(const report::Report& report) {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("analysis_page"));
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+  QVBoxLayout* layout = report_qt::new_stack(*page);
   layout->addWidget(report_qt::new_table_columns(report, page));
   // The chart stands as far from the tables and the window's edges as the
   // tables stand from each other.

@@ -64,10 +64,10 @@ std::vector<std::optional<double>> mean_shanten_by_turn(const report::Report& re
 }
 
 QChartView* new_by_turn_chart(const report::Report& report, QWidget* parent) {
-  QChartView* view = charts_qt::new_chart_view(QString::fromUtf8(CHART_TITLE),
-                                               QStringLiteral("by_turn_chart"), parent);
+  QChartView* view =
+      charts_qt::new_chart_view(QString::fromUtf8(CHART_TITLE), QStringLiteral("by_turn_chart"),
+                                MIN_CHART_WIDTH, CHART_HEIGHT, parent);
   QChart* chart = view->chart();
-  charts_qt::set_chart_size(*view, MIN_CHART_WIDTH, CHART_HEIGHT);
 
   const std::vector<std::optional<double>> means = mean_shanten_by_turn(report);
   QList<QPointF> reference;

@@ -7,7 +7,8 @@
 
 namespace charts_qt {
 
-QChartView* new_chart_view(const QString& title, const QString& object_name, QWidget* parent) {
+QChartView* new_chart_view(const QString& title, const QString& object_name, int least_width,
+                           int height, QWidget* parent) {
   auto* chart = new QChart;
   chart->setTitle(title);
   chart->setMargins(QMargins(4, 4, 4, 4));
@@ -15,15 +16,12 @@ QChartView* new_chart_view(const QString& title, const QString& object_name, QWi
   auto* view = new QChartView(chart, parent);
   view->setObjectName(object_name);
   view->setRenderHint(QPainter::Antialiasing);
+  view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  view->setMinimumWidth(least_width);
+  view->setFixedHeight(height);
   view->setFocusPolicy(Qt::StrongFocus);
   view->setAccessibleName(title);
   return view;
-}
-
-void set_chart_size(QChartView& view, int least_width, int height) {
-  view.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  view.setMinimumWidth(least_width);
-  view.setFixedHeight(height);
 }
 
 QFont japanese_font(QFont font) {

@@ -21,14 +21,13 @@
 namespace charts_qt {
 
 // A new view of a new chart titled `title`, with its legend below it, as a
-// child of `parent`. Nothing on a chart reacts to keys, but a screen reader
-// reaches the view from the keyboard: it takes the focus and is named by the
-// chart's title. The view owns the chart, which owns what is added to it.
-QChartView* new_chart_view(const QString& title, const QString& object_name, QWidget* parent);
-
-// The view at least `least_width` wide, wider where its place in the window
-// is, and exactly `height` tall.
-void set_chart_size(QChartView& view, int least_width, int height);
+// child of `parent`: at least `least_width` wide, wider where its place in the
+// window is, and exactly `height` tall. Nothing on a chart reacts to keys, but
+// a screen reader reaches the view from the keyboard: it takes the focus and
+// is named by the chart's title. The view owns the chart, which owns what is
+// added to it.
+QChartView* new_chart_view(const QString& title, const QString& object_name, int least_width,
+                           int height, QWidget* parent);
 
 // `font` in a face with Japanese glyphs where one is installed. The chart
 // sizes an axis title by its font's own measures: drawn with glyphs borrowed

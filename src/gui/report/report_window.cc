@@ -24,9 +24,7 @@ QString column_name(int number) {
 QVBoxLayout* add_column_frame(QWidget& columns_widget, QHBoxLayout& columns, int number) {
   auto* frame = new QWidget(&columns_widget);
   frame->setObjectName(column_name(number));
-  auto* tables = new QVBoxLayout(frame);
-  tables->setContentsMargins(0, 0, 0, 0);
-  tables->setSpacing(0);
+  QVBoxLayout* tables = new_stack(*frame);
   columns.addWidget(frame);
   return tables;
 }
@@ -40,6 +38,13 @@ QWidget* new_report_window(const QString& title) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(title);
   return window;
+}
+
+QVBoxLayout* new_stack(QWidget& widget) {
+  auto* layout = new QVBoxLayout(&widget);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  return layout;
 }
 
 QWidget* new_table_columns(const report::Report& report, QWidget* parent) {
@@ -81,9 +86,7 @@ QWidget* open_scrolling_report_window(QWidget* page, const QString& title) {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setWidget(page);  // the scroll area owns the page
-  auto* layout = new QVBoxLayout(window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  new_stack(*window)->addWidget(scroll);
   const QSize room = window->screen()->availableSize() - WINDOW_FRAME_ALLOWANCE;
   window->resize(page->sizeHint().boundedTo(room));
   window->show();
@@ -92,10 +95,7 @@ QWidget* open_scrolling_report_window(QWidget* page, const QString& title) {
 
 QWidget* open_report_window(const report::Report& report, const QString& title) {
   QWidget* window = new_report_window(title);
-  auto* layout = new QVBoxLayout(window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(new_table_columns(report, window));
+  new_stack(*window)->addWidget(new_table_columns(report, window));
   window->show();
   return window;
 }

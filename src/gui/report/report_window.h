@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "report/model.h"
@@ -23,6 +24,9 @@ QWidget* open_report_window(const report::Report& report, const QString& title);
 // tables. A new, hidden report window titled `title` that deletes itself
 // when it is closed.
 QWidget* new_report_window(const QString& title);
+// A layout that stacks the parts of `widget` top-down, edge to edge: without
+// margins or spacing of its own, so that the parts' padding alone spaces them.
+QVBoxLayout* new_stack(QWidget& widget);
 // The report's tables in four columns side by side, each column a frame named
 // "column1" to "column4", as one widget of `parent`.
 QWidget* new_table_columns(const report::Report& report, QWidget* parent);

@@ -69,8 +69,8 @@ QString spoken_values(const situations::Charts& charts) {
 
 QChartView* new_facing_riichi_chart(const situations::Charts& charts, QWidget* parent) {
   QChartView* view = charts_qt::new_chart_view(QString::fromUtf8(CHART_TITLE),
-                                               QStringLiteral("facing_riichi_chart"), parent);
-  charts_qt::set_chart_size(*view, LEAST_CHART_WIDTH, CHART_HEIGHT);
+                                               QStringLiteral("facing_riichi_chart"),
+                                               LEAST_CHART_WIDTH, CHART_HEIGHT, parent);
   QChart& chart = *view->chart();
   QBarCategoryAxis* groups = charts_qt::add_category_axis(chart, group_names(), Qt::AlignBottom);
   QValueAxis* shares = charts_qt::add_value_axis(chart, QString::fromUtf8(SHARE_AXIS_TITLE),

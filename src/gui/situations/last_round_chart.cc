@@ -69,9 +69,9 @@ QString spoken_values(const situations::Charts& charts) {
 }  // namespace
 
 QChartView* new_last_round_chart(const situations::Charts& charts, QWidget* parent) {
-  QChartView* view = charts_qt::new_chart_view(QString::fromUtf8(CHART_TITLE),
-                                               QStringLiteral("last_round_chart"), parent);
-  charts_qt::set_chart_size(*view, LEAST_CHART_WIDTH, CHART_HEIGHT);
+  QChartView* view =
+      charts_qt::new_chart_view(QString::fromUtf8(CHART_TITLE), QStringLiteral("last_round_chart"),
+                                LEAST_CHART_WIDTH, CHART_HEIGHT, parent);
   QChart& chart = *view->chart();
 
   // Each bar is split by its own games: a position without games has nothing

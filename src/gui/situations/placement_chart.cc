@@ -63,9 +63,9 @@ void add_means_line(QChart& chart, const MeanSeries& kind,
 }  // namespace
 
 QChartView* new_placement_chart(const situations::Charts& charts, QWidget* parent) {
-  QChartView* view = charts_qt::new_chart_view(QString::fromUtf8(CHART_TITLE),
-                                               QStringLiteral("placement_chart"), parent);
-  charts_qt::set_chart_size(*view, LEAST_CHART_WIDTH, CHART_HEIGHT);
+  QChartView* view =
+      charts_qt::new_chart_view(QString::fromUtf8(CHART_TITLE), QStringLiteral("placement_chart"),
+                                LEAST_CHART_WIDTH, CHART_HEIGHT, parent);
   QChart& chart = *view->chart();
 
   QStringList names;

@@ -15,9 +15,7 @@ namespace {
 QWidget* new_page(const report::Report& report) {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("situations_page"));
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+  QVBoxLayout* layout = report_qt::new_stack(*page);
   QWidget* columns = report_qt::new_table_columns(report, page);
   const situations::Charts charts = situations::chart_data(report);
   report_qt::add_to_column_foot(*columns, 1, new_last_round_chart(charts, columns));

@@ -62,15 +62,7 @@ class AnalysisWindowTest : public gui_test::GeneratedLogsTest {
 // same logs and filters: whoever reads the window and whoever reads the
 // command line's output see the same figures.
 TEST_F(AnalysisWindowTest, CellsAreTheCommandLinesCells) {
-  for (const gui_test::FilterCase& c : gui_test::filter_cases()) {
-    SCOPED_TRACE(c.name);
-    const report::Report model = run(c.filters);
-    const WindowCloser closer{open(model)};
-    ASSERT_FALSE(closer.window.isNull());
-    const report::Report shown = gui_test::shown_report(*closer.window, model);
-    gui_test::expect_same_tables(shown, model);
-    EXPECT_EQ(gui_test::cli_rendering(shown), cli_text("analysis", c.arguments));
-  }
+  expect_cells_are_the_command_lines(statistics::Method::analysis, "analysis", open);
 }
 
 struct Line {

@@ -123,15 +123,7 @@ report::Report with_gaps(report::Report report) {
 // a report, the window's cells give exactly what haineria-cli printed for the
 // same logs and filters.
 TEST_F(SituationsWindowTest, CellsAreTheCommandLinesCells) {
-  for (const gui_test::FilterCase& c : gui_test::filter_cases()) {
-    SCOPED_TRACE(c.name);
-    const report::Report model = run(c.filters);
-    const WindowCloser closer{open(model)};
-    ASSERT_FALSE(closer.window.isNull());
-    const report::Report shown = gui_test::shown_report(*closer.window, model);
-    gui_test::expect_same_tables(shown, model);
-    EXPECT_EQ(gui_test::cli_rendering(shown), cli_text("situations", c.arguments));
-  }
+  expect_cells_are_the_command_lines(statistics::Method::situations, "situations", open);
 }
 
 struct ChartCase {

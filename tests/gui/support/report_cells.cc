@@ -60,6 +60,20 @@ std::string GeneratedLogsTest::cli_text(const char* method_name,
   return out.str();
 }
 
+void GeneratedLogsTest::expect_cells_are_the_command_lines(
+    statistics::Method method, const char* method_name,
+    const std::function<QWidget*(const report::Report&)>& open) {
+  for (const FilterCase& c : filter_cases()) {
+    SCOPED_TRACE(c.name);
+    const report::Report model = run(method, c.filters);
+    const WindowCloser closer{open(model)};
+    ASSERT_FALSE(closer.window.isNull());
+    const report::Report shown = shown_report(*closer.window, model);
+    expect_same_tables(shown, model);
+    EXPECT_EQ(cli_rendering(shown), cli_text(method_name, c.arguments));
+  }
+}
+
 gamelog::Filters no_game_kept() {
   gamelog::Filters future;  // no game is dated inside it
   future.period.first = calendar::Day{2099, 1, 1};

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ struct WindowCloser {
   ~WindowCloser();
 };
 
+// Filters and the haineria-cli arguments that ask for the same games.
+struct FilterCase {
+  const char* name;
+  gamelog::Filters filters;
+  std::vector<std::string> arguments;
+};
+// Filters that keep no game of the generated logs: every share and mean is "---".
+gamelog::Filters no_game_kept();
+// Four players, three players, a few recent east-south games, and no game kept.
+std::vector<FilterCase> filter_cases();
+
 // A suite over one folder of generated logs, four- and three-player games
 // mixed, made once for all its cases.
 class GeneratedLogsTest : public testing::Test {
@@ -37,20 +49,17 @@ class GeneratedLogsTest : public testing::Test {
   // `arguments` for the logs.
   static std::string cli_text(const char* method_name, std::vector<std::string> arguments);
 
+  // For every filter case: each cell of the window that `open` makes of the
+  // method's report is the model's, and printed as haineria-cli prints a
+  // report, the window's cells give exactly what haineria-cli printed for the
+  // same logs and filters.
+  static void expect_cells_are_the_command_lines(
+      statistics::Method method, const char* method_name,
+      const std::function<QWidget*(const report::Report&)>& open);
+
  private:
   static test_support::TempDir* folder_;
 };
-
-// Filters and the haineria-cli arguments that ask for the same games.
-struct FilterCase {
-  const char* name;
-  gamelog::Filters filters;
-  std::vector<std::string> arguments;
-};
-// Filters that keep no game of the generated logs: every share and mean is "---".
-gamelog::Filters no_game_kept();
-// Four players, three players, a few recent east-south games, and no game kept.
-std::vector<FilterCase> filter_cases();
 
 // The tables as the window shows them, in the report's order, with the
 // model's figures: the next table of a report table's column frame stands for
