@@ -19,8 +19,9 @@ inline constexpr const char* BY_WEEKDAY_SERIES = "曜日別";
 inline constexpr double SAFE_CHOICE_OFFSET = -0.15;
 inline constexpr double DEAL_IN_OFFSET = 0.15;
 
-// Every chart is at least this wide, wider where its column is, and this tall.
-inline constexpr int LEAST_CHART_WIDTH = 400;
+// Every chart is at least this wide, wider where its column is, and this tall:
+// wide enough for the facing-riichi chart's group names side by side.
+inline constexpr int LEAST_CHART_WIDTH = 480;
 inline constexpr int CHART_HEIGHT = 360;
 
 // One bar per entering position of the last round, split 100 % by final

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "gui/situations/situation_charts.h"
+#include "gui/support/chart_axes.h"
 #include "gui/support/report_cells.h"
 #include "situations/charts.h"
 #include "statistics/statistics.h"
@@ -84,10 +85,14 @@ bool in_legend(const QChart& chart, const QAbstractSeries& series) {
   return shown;
 }
 
-// Every point of every series lies within the chart's axes.
-void expect_points_within_axes(const QChart& chart) {
+// The chart's value axis ticks at round numbers, every text of the chart is
+// drawn whole, and every point of every series lies within the value axis.
+void expect_axes_hold_points_whole(const QChartView& view) {
+  const QChart& chart = *view.chart();
   const auto* up = qobject_cast<QValueAxis*>(chart.axes(Qt::Vertical).value(0));
   ASSERT_NE(up, nullptr);
+  EXPECT_TRUE(gui_test::ticks_at_round_numbers(*up));
+  EXPECT_EQ(gui_test::cut_texts(view), std::vector<std::string>{});
   for (const QAbstractSeries* series : chart.series()) {
     const auto* xy = qobject_cast<const QXYSeries*>(series);
     if (xy == nullptr) continue;
@@ -254,6 +259,10 @@ TEST_F(SituationsWindowTest, ChartsDrawTheChartDataWithGapsForEmptyGroups) {
     const QChart& last_round = *chart_named(*closer.window, "last_round_chart").chart();
     const QChart& facing = *chart_named(*closer.window, "facing_riichi_chart").chart();
     const QChart& placement = *chart_named(*closer.window, "placement_chart").chart();
+    for (const char* name : CHART_NAMES) {
+      SCOPED_TRACE(name);
+      expect_axes_hold_points_whole(chart_named(*closer.window, name));
+    }
 
     expect_last_round_bars(last_round, data, c.empty_positions);
     expect_facing_shares(facing, data);
@@ -262,8 +271,6 @@ TEST_F(SituationsWindowTest, ChartsDrawTheChartDataWithGapsForEmptyGroups) {
                                         "水曜", "木曜", "金曜", "土曜", "日曜"}));
     expect_mean_pieces(placement, BY_HOUR_SERIES, data.by_hour_band, 0, c.hour_pieces);
     expect_mean_pieces(placement, BY_WEEKDAY_SERIES, data.by_weekday, 4, c.weekday_pieces);
-    for (const QChart* chart : {&last_round, &facing, &placement})
-      expect_points_within_axes(*chart);
   }
 }
 
