@@ -32,10 +32,11 @@ struct Method {
   const char* name;   // as printed
   const char* label;  // the radio button's text
 };
-constexpr std::array<Method, 4> METHODS = {{{"overall", "通常集計"},
+constexpr std::array<Method, 5> METHODS = {{{"overall", "通常集計"},
                                             {"hands", "和了役集計"},
                                             {"history", "成績推移"},
-                                            {"analysis", "詳細分析"}}};
+                                            {"analysis", "詳細分析"},
+                                            {"situations", "局面分析"}}};
 
 // The windows that a run opens: a report, or the history's charts.
 bool is_run_window(const QWidget& window) {
