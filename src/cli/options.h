@@ -36,7 +36,7 @@ struct UsageError {
 using ParseResult = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
 
 // Reads the arguments after the program name.
-ParseResult parse_options(int argc, const char* const* argv);
+[[nodiscard]] ParseResult parse_options(int argc, const char* const* argv);
 
 extern const char* const USAGE;
 

@@ -9,6 +9,6 @@ namespace cli {
 // prints the report to `out`; usage errors and failures go to `err`.
 // Returns 0 when the report was printed, 2 for a usage error, 1 when the
 // report could not be produced or written.
-int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+[[nodiscard]] int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

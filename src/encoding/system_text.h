@@ -23,7 +23,7 @@ std::string decode_system_text(std::string_view bytes);
 
 // UTF-8 text as bytes in the system's encoding, or nothing when the encoding
 // cannot represent every character of it (or the text is no valid UTF-8).
-std::optional<std::string> encode_system_text(std::string_view text);
+[[nodiscard]] std::optional<std::string> encode_system_text(std::string_view text);
 
 // The value of an environment variable as UTF-8, or nothing when it is not set.
 std::optional<std::string> environment_variable(std::string_view name);

@@ -12,6 +12,7 @@ namespace gamelog {
 // Reads the file into `out`, or its first `limit` + 1 bytes when it is
 // longer (the caller then knows it is too long). False when the file cannot
 // be opened or read, or is no regular file.
-bool read_file_bytes(const std::filesystem::path& path, std::size_t limit, ByteBuffer& out);
+[[nodiscard]] bool read_file_bytes(const std::filesystem::path& path, std::size_t limit,
+                                   ByteBuffer& out);
 
 }  // namespace gamelog

@@ -40,15 +40,15 @@ class LogReader {
   LogReader(const LogReader&) = delete;
   LogReader& operator=(const LogReader&) = delete;
 
-  ReadStatus read_file(const std::filesystem::path& path);
-  ReadStatus read_bytes(std::string_view file_bytes);
+  [[nodiscard]] ReadStatus read_file(const std::filesystem::path& path);
+  [[nodiscard]] ReadStatus read_bytes(std::string_view file_bytes);
 
   // The two halves of read_file, for callers that look at the file's size
   // before its text: the bytes of the file (false when it cannot be opened or
   // read), then their text.
-  bool load_file(const std::filesystem::path& path);
+  [[nodiscard]] bool load_file(const std::filesystem::path& path);
   std::size_t loaded_size() const { return file_bytes_.size(); }
-  ReadStatus decode_loaded() { return read_bytes(file_bytes_.view()); }
+  [[nodiscard]] ReadStatus decode_loaded() { return read_bytes(file_bytes_.view()); }
 
   // The text of the last successful read; valid until the next read.
   std::string_view text() const { return text_; }
@@ -59,7 +59,7 @@ class LogReader {
   }
 
  private:
-  ReadStatus decompress(std::string_view gzip_bytes);
+  [[nodiscard]] ReadStatus decompress(std::string_view gzip_bytes);
   void normalise();
 
   struct DecompressorDeleter {

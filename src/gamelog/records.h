@@ -1,4 +1,4 @@
-// Values that the walk and both statistics take from a game-log file.
+// Values that the walk and every method take from a game-log file.
 #pragma once
 
 #include <cstdint>

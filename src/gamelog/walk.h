@@ -205,9 +205,10 @@ bool walk_ahead(InWalkOrder<Aggregator>& order, unsigned threads,
 }
 
 template <Aggregation Aggregator>
-WalkSummary walk_with(std::string_view folder_text, const Filters& filters, FileErrorFamily family,
-                      ErrorLog& error_log, Aggregator& aggregation, const WalkOptions& options,
-                      const ThreadStarter& start_worker) {
+[[nodiscard]] WalkSummary walk_with(std::string_view folder_text, const Filters& filters,
+                                    FileErrorFamily family, ErrorLog& error_log,
+                                    Aggregator& aggregation, const WalkOptions& options,
+                                    const ThreadStarter& start_worker) {
   WalkSummary summary;
   try {
     const std::vector<std::string> files = ordered_files(folder_text, filters);
@@ -226,8 +227,9 @@ WalkSummary walk_with(std::string_view folder_text, const Filters& filters, File
 
 // Walks `folder_text` with `filters` and feeds `aggregation`.
 template <Aggregation Aggregator>
-WalkSummary walk(std::string_view folder_text, const Filters& filters, FileErrorFamily family,
-                 ErrorLog& error_log, Aggregator& aggregation, const WalkOptions& options = {}) {
+[[nodiscard]] WalkSummary walk(std::string_view folder_text, const Filters& filters,
+                               FileErrorFamily family, ErrorLog& error_log, Aggregator& aggregation,
+                               const WalkOptions& options = {}) {
   return detail::walk_with(folder_text, filters, family, error_log, aggregation, options,
                            detail::start_thread);
 }

@@ -1,6 +1,6 @@
 // What a win's tag says about the hand: its value (the ten attribute) and its
 // yaku, yakuman and dora (the yaku and yakuman lists), with the codes that
-// both statistics look at.
+// the overall and the hand statistics look at.
 #pragma once
 
 #include <cstddef>

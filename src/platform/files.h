@@ -46,7 +46,7 @@ class AppendFile {
   // not glued onto it. The look at the file's end and the write happen under
   // a lock that every appender of this program takes: another process's line
   // still being written is never taken for one cut short.
-  WriteOutcome append_line(std::string_view line, std::string_view line_end);
+  [[nodiscard]] WriteOutcome append_line(std::string_view line, std::string_view line_end);
 
  private:
 #ifdef _WIN32
@@ -64,17 +64,18 @@ class AppendFile {
 // the system lets the process, its owner) when `model` is given, else the
 // usual ones for a new file. Nothing on success; else why not, and the file
 // is removed again.
-std::optional<std::string> create_file(const std::filesystem::path& file, std::string_view bytes,
-                                       const std::filesystem::path* model);
+[[nodiscard]] std::optional<std::string> create_file(const std::filesystem::path& file,
+                                                     std::string_view bytes,
+                                                     const std::filesystem::path* model);
 
 // Puts the file `from` in the place of `to` in one step: `to` afterwards is
 // either the old file or the new one, never neither. Where the system keeps
 // a replaced file's attributes and access rights on the new one, it does.
-std::optional<std::string> replace_file(const std::filesystem::path& from,
-                                        const std::filesystem::path& to);
+[[nodiscard]] std::optional<std::string> replace_file(const std::filesystem::path& from,
+                                                      const std::filesystem::path& to);
 
 // Why this process may not open the existing file `file` for writing, or
 // nothing when it may.
-std::optional<std::string> write_access_problem(const std::filesystem::path& file);
+[[nodiscard]] std::optional<std::string> write_access_problem(const std::filesystem::path& file);
 
 }  // namespace platform

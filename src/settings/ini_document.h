@@ -75,7 +75,7 @@ IniDocument parse_ini(std::string_view text, std::size_t* lines_passed_over = nu
 
 // Why `document` cannot be written so that it reads back unchanged (a key
 // holding a delimiter, a value with blanks at either end, ...), or nothing.
-std::optional<std::string> unwritable_reason(const IniDocument& document);
+[[nodiscard]] std::optional<std::string> unwritable_reason(const IniDocument& document);
 
 // The text of a writable document, lines ended by `line_end`.
 std::string format_ini(const IniDocument& document, std::string_view line_end);

@@ -64,7 +64,7 @@ class Settings {
   // text, lines that are neither sections, keys nor comments) is never
   // replaced, as the save would lose what the reader could not take in: the
   // save fails and says why.
-  SaveResult save(const WindowValues& values);
+  [[nodiscard]] SaveResult save(const WindowValues& values);
 
  private:
   Settings(std::filesystem::path file, IniDocument document,

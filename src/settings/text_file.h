@@ -21,7 +21,8 @@ struct TextFileReading {
 
 // Reads the regular file `file` (links followed). Anything else, a named pipe
 // above all, is never opened.
-TextFileReading read_text_file(const std::filesystem::path& file, std::size_t max_bytes);
+[[nodiscard]] TextFileReading read_text_file(const std::filesystem::path& file,
+                                             std::size_t max_bytes);
 
 // Replaces the content of `target` by `bytes`: writes a new file beside it and
 // renames it over the old one, so that `target` afterwards holds either its
@@ -30,7 +31,7 @@ TextFileReading read_text_file(const std::filesystem::path& file, std::size_t ma
 // does a file that the process may not write. The new file keeps the old
 // one's permission bits. Nothing on success, else why it failed; no new file
 // is left behind then.
-std::optional<std::string> replace_file(const std::filesystem::path& target,
-                                        std::string_view bytes);
+[[nodiscard]] std::optional<std::string> replace_file(const std::filesystem::path& target,
+                                                      std::string_view bytes);
 
 }  // namespace settings

@@ -53,6 +53,6 @@ struct RunOutcome {
 
 // Runs the request's statistics over its folder. Nothing is thrown: a
 // failure anywhere in the run comes back as a failed outcome.
-RunOutcome run(const RunRequest& request, const gamelog::RunContext& context);
+[[nodiscard]] RunOutcome run(const RunRequest& request, const gamelog::RunContext& context);
 
 }  // namespace statistics

@@ -63,8 +63,10 @@ TEST(AnalysisRun, LimitCountsWhatTheOverallStatisticsCount) {
   {
     gamelog::ErrorLog error_log(log_file);
     analysis::Aggregation aggregation(filters.players);
-    gamelog::walk(folder, filters, gamelog::FileErrorFamily::e1, error_log, aggregation,
-                  {.threads = 1});
+    EXPECT_EQ(gamelog::walk(folder, filters, gamelog::FileErrorFamily::e1, error_log, aggregation,
+                            {.threads = 1})
+                  .status,
+              gamelog::WalkStatus::completed);
     result = analysis::build_report(aggregation.counters());
   }
   EXPECT_EQ(test_support::error_messages(log_file),

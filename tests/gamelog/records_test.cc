@@ -108,7 +108,7 @@ TEST(YakuList, EveryPieceMustBeANumber) {
                         {1, 7}, {2, 1}, {3, 52}, {4, 3}, {5, 0}}));
 }
 
-// Both statistics read yaku lists in pairs; a list that ends on a code gives
+// The overall and the hand statistics read yaku lists in pairs; a list that ends on a code gives
 // that code without han rather than dropping it.
 TEST(YakuList, PairsOfCodeAndHan) {
   using Pair = std::pair<std::int32_t, std::optional<std::int32_t>>;

@@ -148,7 +148,10 @@ TEST(WinningHandTally, BadYakumanListThroughTheWalk) {
   hands::Aggregation aggregation;
   {
     gamelog::ErrorLog error_log(log_file);
-    gamelog::walk(dir.text() + "/logs", {}, gamelog::FileErrorFamily::e3, error_log, aggregation);
+    EXPECT_EQ(gamelog::walk(dir.text() + "/logs", {}, gamelog::FileErrorFamily::e3, error_log,
+                            aggregation)
+                  .status,
+              gamelog::WalkStatus::completed);
   }
   const Counters& c = aggregation.counters();
   EXPECT_EQ(c.games, 1);

@@ -110,7 +110,9 @@ TEST_F(HistoryIdentity, RecordsSumToTheOverallCounters) {
     overall::Aggregation overall(filters.players);
     {
       gamelog::ErrorLog error_log(overall_log);
-      gamelog::walk(folder(), filters, gamelog::FileErrorFamily::e1, error_log, overall);
+      EXPECT_EQ(
+          gamelog::walk(folder(), filters, gamelog::FileErrorFamily::e1, error_log, overall).status,
+          gamelog::WalkStatus::completed);
     }
     history::GameList list;
     {
@@ -160,7 +162,10 @@ TEST_F(HistoryIdentity, TheCorpusHoldsDamage) {
   const std::filesystem::path log = folder_->path() / "damage.log";
   {
     gamelog::ErrorLog error_log(log);
-    statistics::run({statistics::Method::history, folder(), {0, 0, 3, 0}}, {error_log, {}});
+    EXPECT_EQ(
+        statistics::run({statistics::Method::history, folder(), {0, 0, 3, 0}}, {error_log, {}})
+            .status,
+        statistics::RunStatus::completed);
   }
   std::map<std::string, int> codes;
   for (const std::string& message : test_support::error_messages(log)) {

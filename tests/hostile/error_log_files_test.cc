@@ -74,8 +74,10 @@ class HostileErrorLog : public testing::Test {
   std::int64_t walk() const {
     overall::Aggregation aggregation(1);
     gamelog::ErrorLog error_log(log_file());
-    gamelog::walk(logs().string(), {0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, error_log,
-                  aggregation, {1, {}});
+    EXPECT_EQ(gamelog::walk(logs().string(), {0, 0, 1, 1000}, gamelog::FileErrorFamily::e1,
+                            error_log, aggregation, {1, {}})
+                  .status,
+              gamelog::WalkStatus::completed);
     return aggregation.game_count();
   }
 
@@ -198,7 +200,7 @@ void expect_cut_line_ended(const fs::path& file, std::string_view cut_message) {
 }
 
 // A file-size limit cuts a line short and then refuses bytes, as a full disk
-// does; it used to end the program with a signal.
+// does; the signal that such a limit raises must not end the program.
 TEST_F(HostileErrorLog, FileSizeLimitCutsALineButNeverEndsTheProgram) {
   const std::string long_path(4000, 'y');
   EXPECT_EXIT(

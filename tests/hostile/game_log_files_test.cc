@@ -66,8 +66,10 @@ struct WalkResult {
 // Runs the overall statistics' walk over `folder`, newest first (so in a known order).
 WalkResult walk_overall(const fs::path& folder, gamelog::ErrorLog& error_log) {
   overall::Aggregation aggregation(1);
-  gamelog::walk(folder.string(), {0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, error_log,
-                aggregation, {1, {}});
+  EXPECT_EQ(gamelog::walk(folder.string(), {0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, error_log,
+                          aggregation, {1, {}})
+                .status,
+            gamelog::WalkStatus::completed);
   return {aggregation.game_count(), {}};
 }
 
@@ -178,8 +180,10 @@ TEST_F(HostileFiles, FileRemovedDuringTheWalkIsSkippedWithItsLine) {
   {
     gamelog::ErrorLog error_log(log_file());
     // Newest first, one file at a time: 3 is added before 2 is read.
-    gamelog::walk(logs().string(), {0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, error_log,
-                  aggregation, {1, {}});
+    EXPECT_EQ(gamelog::walk(logs().string(), {0, 0, 1, 1000}, gamelog::FileErrorFamily::e1,
+                            error_log, aggregation, {1, {}})
+                  .status,
+              gamelog::WalkStatus::completed);
   }
   EXPECT_EQ(aggregation.game_count(), 2);
   EXPECT_EQ(test_support::error_messages(log_file()),

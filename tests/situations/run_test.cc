@@ -21,8 +21,10 @@ Aggregation walked(const std::string& folder, const gamelog::Filters& filters,
                    const std::filesystem::path& log_file) {
   gamelog::ErrorLog error_log(log_file);
   Aggregation aggregation(filters.players);
-  gamelog::walk(folder, filters, gamelog::FileErrorFamily::e1, error_log, aggregation,
-                {.threads = 2});
+  EXPECT_EQ(gamelog::walk(folder, filters, gamelog::FileErrorFamily::e1, error_log, aggregation,
+                          {.threads = 2})
+                .status,
+            gamelog::WalkStatus::completed);
   return aggregation;
 }
 
