@@ -12,7 +12,7 @@ build=build-fuzz
 targets=(fuzz_game_scan fuzz_log_reader fuzz_settings fuzz_recent fuzz_replay)
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DHAINERIA_FUZZ=ON -DHAINERIA_BUILD_GUI=OFF -DHAINERIA_BUILD_TESTS=OFF
+  -DHAINERIA_FUZZ=ON -DHAINERIA_WERROR=ON -DHAINERIA_BUILD_GUI=OFF -DHAINERIA_BUILD_TESTS=OFF
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 # The log-reader and settings targets write a scratch file for every input:

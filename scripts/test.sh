@@ -25,7 +25,7 @@ stage() { # NAME COMMAND...
 
 stage "install" scripts/install-deps.sh
 stage "Qt only in src/gui" scripts/check-house.sh
-stage "build" bash -c 'cmake -S . -B build -DCMAKE_BUILD_TYPE=Release &&
+stage "build" bash -c 'cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DHAINERIA_WERROR=ON &&
   cmake --build build -j "$(nproc)"'
 stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)"
 stage "Linux package" scripts/package-test.sh build

@@ -21,7 +21,7 @@ deps=${HAINERIA_WIN64_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/haineria/win64-deps}
 scripts/windows/install-deps.sh
 scripts/windows/build-deps.sh "$deps"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DHAINERIA_WIN64_DEPS="$deps" -DCMAKE_BUILD_TYPE=Release -DHAINERIA_BUILD_GUI=OFF \
+  -DHAINERIA_WIN64_DEPS="$deps" -DCMAKE_BUILD_TYPE=Release -DHAINERIA_WERROR=ON -DHAINERIA_BUILD_GUI=OFF \
   -DHAINERIA_BUILD_BENCH=OFF -DHAINERIA_BUILD_GENERATOR_TESTS=OFF \
   -DHAINERIA_BUILD_COMPUTATION_TESTS=OFF \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/wine-run.sh"

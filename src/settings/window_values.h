@@ -71,8 +71,8 @@ struct WindowValues {
   IntegerValue length{DEFAULT_LENGTH};
   IntegerValue players{DEFAULT_PLAYERS};
   std::string recent{DEFAULT_RECENT};
-  std::string since;  // the period's first day, normalised; "" for an open end
-  std::string until;  // its last day
+  std::string since{};  // the period's first day, normalised; "" for an open end
+  std::string until{};  // its last day
 
   bool operator==(const WindowValues&) const = default;
 };

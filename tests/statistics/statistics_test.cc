@@ -66,7 +66,9 @@ TEST_F(StatisticsRun, CountsWhatTheRunSaw) {
     const bool history = c.method == Method::history;
     EXPECT_EQ(outcome.report.has_value(), !history);
     EXPECT_EQ(outcome.games.has_value(), history);
-    if (history) EXPECT_EQ(static_cast<std::int64_t>(outcome.games->games.size()), 2);
+    if (history) {
+      EXPECT_EQ(static_cast<std::int64_t>(outcome.games->games.size()), 2);
+    }
     EXPECT_TRUE(outcome.problem.empty());
     EXPECT_EQ(outcome.counts.files_listed, 5u);
     EXPECT_EQ(outcome.counts.games_counted, c.games_counted);

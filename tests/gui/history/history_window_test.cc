@@ -242,7 +242,9 @@ TEST_F(HistoryWindowTest, GameListSortsByValue) {
     const int place = model.index(row, placement).data().toInt();
     const int n = model.index(row, 0).data().toInt();
     ASSERT_LE(place, previous_place);
-    if (place == previous_place) ASSERT_GT(n, previous_n);
+    if (place == previous_place) {
+      ASSERT_GT(n, previous_n);
+    }
     previous_place = place;
     previous_n = n;
   }

@@ -124,7 +124,9 @@ void expect_column_placement(const std::vector<const QTreeWidget*>& column) {
     top = view->geometry().bottom() + 1 + 20;
     widest = std::max(widest, view->width());
   }
-  if (!column.empty()) EXPECT_EQ(column.front()->parentWidget()->width(), widest + 40);
+  if (!column.empty()) {
+    EXPECT_EQ(column.front()->parentWidget()->width(), widest + 40);
+  }
 }
 
 // A report and the window that shows it: the play analysis has a window of
