@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "gamelog/thread_start.h"
+
 namespace gamelog::detail {
 
 // A point where threads sleep until a condition holds. The thread that makes
@@ -159,14 +161,6 @@ class ReadAhead {
   std::mutex failure_mutex_;
   std::exception_ptr failure_;
 };
-
-// Starts a thread that runs `work`, or throws std::system_error when the
-// system cannot start one, as std::jthread does. A seam: tests put in a
-// starter that fails as a system out of threads or memory does.
-using ThreadStarter = std::function<std::jthread(std::function<void()>)>;
-inline std::jthread start_thread(std::function<void()> work) {
-  return std::jthread(std::move(work));
-}
 
 // Makes items 0 to `count` - 1 ahead on up to `threads` workers and hands
 // each to `consume(index, item)` in order on the calling thread, until it

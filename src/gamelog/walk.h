@@ -231,7 +231,7 @@ template <Aggregation Aggregator>
                                FileErrorFamily family, ErrorLog& error_log, Aggregator& aggregation,
                                const WalkOptions& options = {}) {
   return detail::walk_with(folder_text, filters, family, error_log, aggregation, options,
-                           detail::start_thread);
+                           start_thread);
 }
 
 }  // namespace gamelog

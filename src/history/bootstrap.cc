@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <system_error>
 #include <thread>
 
@@ -42,7 +43,8 @@ unsigned worker_count(unsigned threads) {
 }  // namespace
 
 std::vector<std::optional<double>> resample_stable_ranks(std::span<const GameRecord> games,
-                                                         RankForm form, unsigned threads) {
+                                                         RankForm form, unsigned threads,
+                                                         const gamelog::ThreadStarter& start) {
   std::vector<std::optional<double>> values(BOOTSTRAP_RESAMPLES);
   if (games.empty()) return values;
   std::vector<std::uint8_t> slots;
@@ -53,18 +55,30 @@ std::vector<std::optional<double>> resample_stable_ranks(std::span<const GameRec
 
   const unsigned workers = worker_count(threads);
   const auto range_of = [&](unsigned worker) { return BOOTSTRAP_RESAMPLES * worker / workers; };
+  // Each helper's failure, written on its own thread only; outlives the helpers.
+  std::vector<std::exception_ptr> failures(workers);
   {
     std::vector<std::jthread> helpers;
     for (unsigned worker = 1; worker < workers; ++worker) {
+      const std::size_t first = range_of(worker);
+      const std::size_t last = range_of(worker + 1);
       try {
-        helpers.emplace_back(resample_range, std::span<const std::uint8_t>(slots), form,
-                             range_of(worker), range_of(worker + 1), std::span(values));
+        helpers.push_back(start([&slots, &values, &failures, form, worker, first, last] {
+          try {
+            resample_range(slots, form, first, last, values);
+          } catch (...) {
+            failures[worker] = std::current_exception();
+          }
+        }));
       } catch (const std::system_error&) {
         // No thread to be had: this one does that share too.
-        resample_range(slots, form, range_of(worker), range_of(worker + 1), values);
+        resample_range(slots, form, first, last, values);
       }
     }
     resample_range(slots, form, 0, range_of(1), values);
+  }
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
   }
   return values;
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "gamelog/thread_start.h"
 #include "history/placements.h"
 #include "history/record.h"
 
@@ -19,9 +20,12 @@ inline constexpr std::size_t BOOTSTRAP_RESAMPLES = 2000;
 // b·n + 1 to b·n + n of a SplitMix64 seeded with BOOTSTRAP_SEED, each output
 // x picking game ⌊x·n / 2^64⌋. Nothing for a resample that shows "---", +∞
 // for one without a last place. `threads` 0 means one per processor; the
-// values never depend on it.
-std::vector<std::optional<double>> resample_stable_ranks(std::span<const GameRecord> games,
-                                                         RankForm form, unsigned threads = 0);
+// values never depend on it, nor on how many of them `start` could start
+// (this thread does the share of each that it could not). What fails on a
+// helper thread is thrown here, on the calling thread, once all have ended.
+std::vector<std::optional<double>> resample_stable_ranks(
+    std::span<const GameRecord> games, RankForm form, unsigned threads = 0,
+    const gamelog::ThreadStarter& start = gamelog::start_thread);
 
 struct IntervalEnds {
   std::optional<double> low, high;

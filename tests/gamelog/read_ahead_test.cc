@@ -12,8 +12,8 @@
 
 namespace {
 
+using gamelog::start_thread;
 using gamelog::detail::consume_read_ahead;
-using gamelog::detail::start_thread;
 
 // Each item is its own index, made by whichever worker claimed it; every
 // hundredth item takes a little longer, so that later ones overtake it.
@@ -90,7 +90,7 @@ TEST(ReadAheadTest, AWorkerThatFailsEndsTheReadingWithItsFailure) {
 
 // No worker can be started: nothing is taken, and the caller is told so.
 TEST(ReadAheadTest, NoWorkerStartedTakesNothing) {
-  const gamelog::detail::ThreadStarter failing = [](std::function<void()>) -> std::jthread {
+  const gamelog::ThreadStarter failing = [](std::function<void()>) -> std::jthread {
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
   };
   bool consumed = false;

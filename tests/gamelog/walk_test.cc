@@ -71,13 +71,13 @@ class WalkTest : public ::testing::Test {
                                unsigned threads = 1) {
     gamelog::WalkOptions options;
     options.threads = threads;
-    return run_with(filters, family, options, gamelog::detail::start_thread);
+    return run_with(filters, family, options, gamelog::start_thread);
   }
   // The same, with any options and way of starting threads; the summary goes to `summary`.
   std::vector<std::string> run_with(const gamelog::Filters& filters,
                                     gamelog::FileErrorFamily family,
                                     const gamelog::WalkOptions& options,
-                                    const gamelog::detail::ThreadStarter& start_thread) {
+                                    const gamelog::ThreadStarter& start_thread) {
     const auto log_file = dir.path() / ("errors-" + std::to_string(runs++) + ".log");
     CountingAggregation aggregation;
     {
@@ -348,7 +348,7 @@ TEST_F(WalkTest, WorkersThatCannotStartLeaveTheWalkToTheOthers) {
     const std::vector<std::string> one_thread_errors = errors;
     for (const unsigned can_start : {0u, 1u, 2u}) {
       unsigned attempts = 0;
-      const gamelog::detail::ThreadStarter failing_after = [&](std::function<void()> work) {
+      const gamelog::ThreadStarter failing_after = [&](std::function<void()> work) {
         if (attempts++ >= can_start) {
           throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         }
@@ -416,9 +416,9 @@ TEST_F(WalkTest, AStopEndsTheWalkBeforeTheNextFile) {
       last_done = done;
       if (done == 5) source.request_stop();
     };
-    EXPECT_EQ(run_with({0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, options,
-                       gamelog::detail::start_thread),
-              std::vector<std::string>(all.begin(), all.begin() + 5))
+    EXPECT_EQ(
+        run_with({0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, options, gamelog::start_thread),
+        std::vector<std::string>(all.begin(), all.begin() + 5))
         << threads << " threads";
     EXPECT_EQ(summary.status, gamelog::WalkStatus::stopped);
     EXPECT_EQ(last_done, 5u);
@@ -427,9 +427,8 @@ TEST_F(WalkTest, AStopEndsTheWalkBeforeTheNextFile) {
     std::stop_source stopped_before;
     stopped_before.request_stop();
     options.stop = stopped_before.get_token();
-    EXPECT_TRUE(
-        run_with({0, 0, 1, 0}, gamelog::FileErrorFamily::e1, options, gamelog::detail::start_thread)
-            .empty());
+    EXPECT_TRUE(run_with({0, 0, 1, 0}, gamelog::FileErrorFamily::e1, options, gamelog::start_thread)
+                    .empty());
     EXPECT_EQ(summary.status, gamelog::WalkStatus::stopped);
   }
 }

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "games.h"
 #include "history/texts.h"
@@ -121,6 +125,32 @@ TEST(Bootstrap, SameValuesWithAnyNumberOfThreads) {
   for (const unsigned threads : {2u, 3u, 7u, 0u}) {
     EXPECT_EQ(history::resample_stable_ranks(games, RankForm::four_player, threads), one)
         << threads;
+  }
+}
+
+// A helper thread that the system cannot start leaves its share to the
+// calling thread, and the values stay those of one thread.
+TEST(Bootstrap, SameValuesWhenThreadsCannotBeStarted) {
+  std::vector<history::GameRecord> games;
+  for (int i = 0; i < 120; ++i) games.push_back(game(i % 9, 1 + i % 4));
+  games = history_test::in_order(games);
+  const auto one = history::resample_stable_ranks(games, RankForm::four_player, 1);
+  struct Case {
+    const char* name;
+    unsigned started;  // how many threads start before the system runs out
+  };
+  for (const Case& c : {Case{"NoneStarts", 0}, Case{"OneStarts", 1}, Case{"TwoStart", 2}}) {
+    unsigned started = 0;
+    const gamelog::ThreadStarter running_out = [&](std::function<void()> work) {
+      if (started == c.started) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      }
+      ++started;
+      return std::jthread(std::move(work));
+    };
+    EXPECT_EQ(history::resample_stable_ranks(games, RankForm::four_player, 6, running_out), one)
+        << c.name;
+    EXPECT_EQ(started, c.started) << c.name;
   }
 }
 

@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <thread>
 
+#include "gamelog/thread_start.h"
 #include "gamelog/walk.h"
 #include "statistics/statistics.h"
 
@@ -36,20 +38,22 @@ struct RunProgress {
 
 class BackgroundRun {
  public:
-  // Starts `work` over `request` at once. When it ends, `finished` is called
-  // on the thread of `receiver` (which must outlive this object), unless this
-  // object has been destroyed by then. A failure inside `work` comes back as
+  // Starts `work` over `request` at once on a thread from `start`. When it
+  // ends, `finished` is called on the thread of `receiver` (which must
+  // outlive this object), unless this object has been destroyed by then. A
+  // failure inside `work`, and a thread that cannot be started, come back as
   // a failed run.
   BackgroundRun(RunWork work, statistics::RunRequest request, QObject& receiver,
-                std::function<void(RunEnd)> finished);
+                std::function<void(RunEnd)> finished,
+                const gamelog::ThreadStarter& start = gamelog::start_thread);
   // Asks the run to stop and waits for its thread; `finished` is not called.
   ~BackgroundRun();
   BackgroundRun(const BackgroundRun&) = delete;
   BackgroundRun& operator=(const BackgroundRun&) = delete;
 
   // The walk ends before its next file; `finished` still reports the end.
-  void request_stop() { thread_.request_stop(); }
-  bool stop_requested() const { return thread_.get_stop_token().stop_requested(); }
+  void request_stop() { stop_.request_stop(); }
+  bool stop_requested() const { return stop_.stop_requested(); }
   RunProgress progress() const;
 
  private:
@@ -59,10 +63,16 @@ class BackgroundRun {
     std::atomic<std::size_t> files_read{0};
     std::atomic<std::size_t> files_listed{0};
     bool abandoned = false;  // read and written on the receiver's thread only
+    QObject* receiver = nullptr;
+    std::function<void(RunEnd)> finished;  // called on the receiver's thread only
   };
 
+  // Calls `finished` with `end` on the receiver's thread, unless abandoned by then.
+  static void report_end(const std::shared_ptr<Shared>& shared, RunEnd end);
+
   std::shared_ptr<Shared> shared_;
-  std::jthread thread_;  // last: it stops and joins before the rest goes
+  std::stop_source stop_;
+  std::jthread thread_;  // last: it joins before the rest goes
 };
 
 }  // namespace app

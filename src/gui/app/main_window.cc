@@ -106,10 +106,12 @@ void MainWindow::start_clicked() {
   };
   const QString title = report_title(method.label, request.filters, request.folder);
   set_running(true);
-  run_ = std::make_unique<BackgroundRun>(services_.run, std::move(request), *this,
-                                         [this, method = method.method, title](RunEnd end) {
-                                           run_finished(method, title, std::move(end));
-                                         });
+  run_ = std::make_unique<BackgroundRun>(
+      services_.run, std::move(request), *this,
+      [this, method = method.method, title](RunEnd end) {
+        run_finished(method, title, std::move(end));
+      },
+      services_.start_thread);
 }
 
 void MainWindow::stop_clicked() {

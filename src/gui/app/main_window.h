@@ -37,6 +37,8 @@ struct MainWindowServices {
   std::function<void(const QUrl& page)> open_page;
   // Runs the statistics; called on a thread of its own, one run at a time.
   RunWork run;
+  // Starts that thread.
+  gamelog::ThreadStarter start_thread = gamelog::start_thread;
 };
 
 class MainWindow final : public QWidget {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -133,6 +136,8 @@ class MainWindowTest : public testing::Test {
               runs_.push_back(request);
               return run_(request, walk);
             },
+        .start_thread =
+            [this](std::function<void()> work) { return start_thread_(std::move(work)); },
     };
     window_ = std::make_unique<MainWindow>(
         *settings_, settings::initial_window_values(*settings_, windows_environment),
@@ -213,6 +218,8 @@ class MainWindowTest : public testing::Test {
   app::RunWork run_ = [](const statistics::RunRequest&, const gamelog::WalkOptions&) {
     return completed_run({1, 1, 0});
   };
+  // How the run's thread is started.
+  gamelog::ThreadStarter start_thread_ = gamelog::start_thread;
 };
 
 TEST_F(MainWindowTest, StartsWithTheTitleAndTheDefaults) {
@@ -518,6 +525,25 @@ TEST_F(MainWindowTest, StatusLineSaysHowTheRunEnded) {
     EXPECT_EQ(status().toStdString(), c.status);
     EXPECT_EQ(visible_report_windows().size(), reports_before + (c.report ? 1 : 0));
   }
+}
+
+// A run whose thread the system cannot start ends at once, told like any
+// failed run, and the next click runs again.
+TEST_F(MainWindowTest, RunWithoutAThreadIsToldInTheStatusLine) {
+  const std::system_error no_thread(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                    "no thread");
+  start_thread_ = [&no_thread](std::function<void()>) -> std::jthread { throw no_thread; };
+  open_window();
+  start();
+  EXPECT_EQ(status().toStdString(), std::string("解析できませんでした: ") + no_thread.what());
+  EXPECT_TRUE(runs_.empty());
+  EXPECT_TRUE(visible_report_windows().empty());
+  EXPECT_TRUE(button("解析開始").isEnabled());
+
+  start_thread_ = gamelog::start_thread;
+  start();
+  EXPECT_EQ(runs_.size(), 1u);
+  EXPECT_EQ(visible_report_windows().size(), 1u);
 }
 
 TEST_F(MainWindowTest, ReportWindowIsTitledWithItsMethodFiltersAndFolder) {
