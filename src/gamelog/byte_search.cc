@@ -100,9 +100,9 @@ std::size_t find_literal(std::string_view text, std::string_view needle, std::si
 #ifdef HAINERIA_AVX2_DISPATCH
   if (has_avx2()) return find_literal_avx2(text, needle, from);
 #endif
-  const char* const data = text.data();
   std::size_t p = from;
 #ifdef HAINERIA_SSE2
+  const char* const data = text.data();
   // Places where the first two bytes agree, checked whole.
   const __m128i first = _mm_set1_epi8(needle[0]);
   const __m128i second = _mm_set1_epi8(needle[1]);

@@ -13,7 +13,7 @@ struct Filters {
   std::int64_t length = 0;   // 1 東南 only, 2 東風 only, other: both
   std::int64_t players = 1;  // 1 four-player only, 2 three-player only, other: both
   std::int64_t recent = 0;   // 0: every game; N: the N most recent counted games
-  Period period;             // 期間: with an end set, only files dated inside it are read
+  Period period{};           // 期間: with an end set, only files dated inside it are read
 };
 
 // Each test on its own, as the walk needs them apart: the player count is

@@ -41,9 +41,9 @@ enum class FileErrorFamily { e1, e3 };
 struct WalkOptions {
   unsigned threads = 0;  // 0: one per processor
   // Called on the walking thread after each file with (files done, files in all).
-  std::function<void(std::size_t, std::size_t)> progress;
+  std::function<void(std::size_t, std::size_t)> progress{};
   // Looked at before each file: once a stop is requested, the walk ends there.
-  std::stop_token stop;
+  std::stop_token stop{};
 };
 
 enum class WalkStatus {

@@ -44,9 +44,9 @@ struct Figure {
 };
 
 struct Report {
-  std::string method;           // "overall", "hands" or "analysis"
-  std::vector<Table> tables;    // in the order in which the window adds them
-  std::vector<Figure> figures;  // the figures of the tables one by one, where a report has them
+  std::string method;             // "overall", "hands" or "analysis"
+  std::vector<Table> tables;      // in the order in which the window adds them
+  std::vector<Figure> figures{};  // the figures of the tables one by one, where a report has them
 };
 
 // The rows of one table as a statistic fills them: label to value texts, in

@@ -48,7 +48,7 @@ struct RunOutcome {
   RunCounts counts;
   // For a completed run of the history: its games, whose figures depend on a
   // window that the reader chooses afterwards.
-  std::optional<history::GameList> games;
+  std::optional<history::GameList> games{};
 };
 
 // Runs the request's statistics over its folder. Nothing is thrown: a

@@ -16,7 +16,8 @@ namespace {
 
 RunEnd failed_end(std::string problem) {
   RunEnd end;
-  end.outcome = {statistics::RunStatus::failed, std::nullopt, std::move(problem), {}};
+  end.outcome.status = statistics::RunStatus::failed;
+  end.outcome.problem = std::move(problem);
   return end;
 }
 
