@@ -1,6 +1,7 @@
 #include "gui/app/main_window.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "gui/app/link_page.h"
 #include "gui/app/report_title.h"
 #include "gui/app/status_text.h"
+#include "gui/app/window_placement.h"
 #include "gui/history/history_window.h"
 #include "gui/report/report_window.h"
 #include "gui/situations/situations_window.h"
@@ -128,6 +130,10 @@ void MainWindow::run_finished(statistics::Method method, const QString& title, R
   if (!stopped && end.outcome.status == statistics::RunStatus::completed) {
     std::erase_if(report_windows_, [](const QPointer<QWidget>& window) { return window.isNull(); });
     if (QWidget* window = open_result_window(method, end.outcome, title)) {
+      // Cascaded from the newest report window still open, else from this one.
+      const QRect anchor =
+          report_windows_.empty() ? frameGeometry() : report_windows_.back()->frameGeometry();
+      place_window(*window, anchor, screen()->availableGeometry());
       report_windows_.emplace_back(window);
     }
   }

@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +37,7 @@
 
 #include "calendar/day.h"
 #include "gamelog/error_log.h"
+#include "gui/app/window_placement.h"
 #include "loggen/loggen.h"
 #include "settings/settings.h"
 #include "statistics/statistics.h"
@@ -748,6 +750,44 @@ TEST_F(MainWindowTest, ReportWindowsStayUntilTheMainWindowEnds) {
     for (QWidget* top_level : QApplication::topLevelWidgets()) {
       EXPECT_NE(top_level->objectName(), QLatin1String("report_window"));
     }
+  }
+}
+
+// Each report window opens wholly on the main window's screen, a step on
+// from the one before it, the first a step on from the main window; one that
+// a step would take past the screen's edge starts again at its top left.
+TEST_F(MainWindowTest, ReportWindowsCascadeOnTheScreen) {
+  struct Case {
+    const char* name;
+    bool main_window_at_bottom_right;
+    QPoint first;  // from the screen's top left
+  };
+  const Case cases[] = {
+      {"FromTheMainWindow", false, QPoint(app::CASCADE_STEP, app::CASCADE_STEP)},
+      {"PastTheEdge", true, QPoint(0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainWindow& window = open_window();
+    const QRect available = window.screen()->availableGeometry();
+    // Near the bottom right, a step leaves no room for a report window.
+    const QPoint near_the_corner =
+        available.bottomRight() - QPoint(2 * app::CASCADE_STEP, 2 * app::CASCADE_STEP);
+    window.move(c.main_window_at_bottom_right ? near_the_corner : available.topLeft());
+    std::vector<QWidget*> seen = visible_report_windows();
+    QPoint expected = available.topLeft() + c.first;
+    for (int run = 0; run < 3; ++run) {
+      start();
+      std::vector<QWidget*> now = visible_report_windows();
+      std::erase_if(now, [&seen](QWidget* report) { return std::ranges::count(seen, report) > 0; });
+      ASSERT_EQ(now.size(), 1U);
+      const QRect frame = now.front()->frameGeometry();
+      EXPECT_TRUE(available.contains(frame)) << run;
+      EXPECT_EQ(frame.topLeft(), expected) << run;
+      seen.push_back(now.front());
+      expected += QPoint(app::CASCADE_STEP, app::CASCADE_STEP);
+    }
+    window.close();
   }
 }
 
