@@ -150,7 +150,10 @@ void JsonObjectWriter::array_member(
     return;
   }
   out_ << '[';
-  const std::string indent = "\n" + std::string(static_cast<std::size_t>(2 * (depth_ + 2)), ' ');
+  // A line end, then the element's indentation (built in place: g++ 12 warns
+  // wrongly of an overlapping copy in "\n" + std::string(...)).
+  std::string indent(1 + static_cast<std::size_t>(2 * (depth_ + 2)), ' ');
+  indent.front() = '\n';
   // Elements are made a block at a time, a part of the block on each thread,
   // and written in order; a block stays small beside a long document.
   const std::size_t parts = std::max(1u, threads);
