@@ -65,10 +65,12 @@ void write_history_json(std::ostream& out, const HistoryResult& history, unsigne
   report::JsonObjectWriter document(out, 0);
   document.member("method", "history");
   document.member("window", history.window);
-  document.array_member("games", history.games.size(),
-                        [&history](std::string& text, std::size_t i) {
-                          write_game_json(text, history.games[i], history.rolling[i]);
-                        });
+  document.array_member(
+      "games", history.games.size(),
+      [&history](std::string& text, std::size_t i) {
+        write_game_json(text, history.games[i], history.rolling[i]);
+      },
+      threads);
   document.member("intervals", intervals_json(history));
   document.member("comparison", comparison_json(history));
   document.finish();
