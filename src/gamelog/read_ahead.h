@@ -66,7 +66,7 @@ class ReadAhead {
  public:
   ReadAhead(std::size_t item_count, unsigned workers)
       : item_count_(item_count),
-        window_(std::max<std::size_t>(MIN_WINDOW, std::size_t{8} * workers)),
+        window_(std::max<std::size_t>(MIN_WINDOW, WINDOW_PER_WORKER * workers)),
         batch_(window_ / 8),
         slots_(std::make_unique<Slot[]>(window_)) {
     for (std::size_t i = 0; i < window_; ++i) slots_[i].state.store(free_for(i));
@@ -142,11 +142,13 @@ class ReadAhead {
     awaited_.store(NOTHING_AWAITED);
   }
 
-  // Items made ahead at most: eight for each worker, and never fewer than
-  // this, so that the taking thread, when another program holds its core
-  // for a while, finds the workers still busy once it is back. A batch is an
-  // eighth of the window, so at least one item for each worker.
-  static constexpr std::size_t MIN_WINDOW = 1024;
+  // Items made ahead at most: enough for each worker that the taking thread,
+  // when another program holds its core for a while, finds the workers still
+  // busy once it is back, and few enough that a run with a recent-games
+  // limit reads little beyond it. A batch is an eighth of the window, so at
+  // least one item for each worker.
+  static constexpr std::size_t WINDOW_PER_WORKER = 64;
+  static constexpr std::size_t MIN_WINDOW = 128;
   static constexpr std::size_t NOTHING_AWAITED = static_cast<std::size_t>(-1);
   const std::size_t item_count_;
   const std::size_t window_;
