@@ -18,6 +18,7 @@
 #include "overall/rank.h"
 #include "report/format.h"
 #include "report/model.h"
+#include "support/generated_logs.h"
 #include "support/test_support.h"
 
 namespace {
@@ -182,38 +183,30 @@ struct Expected {
 class EndToEnd : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = std::make_unique<test_support::TempDir>();
     loggen::Options options;
     options.games = 400;
     options.seed = 2026;
     options.plain_text_share = 0.1;
     options.subfolders = 2;
-    games_ = loggen::generate(options, folder_->path() / "logs");
+    logs_ = std::make_unique<test_support::GeneratedLogs>(options);
   }
-  static void TearDownTestSuite() {
-    games_.clear();
-    folder_.reset();
-  }
+  static void TearDownTestSuite() { logs_.reset(); }
 
   Tables overall_report(const Filter& filter) {
     return parse_rows(
         cli_json({"--format", "json", "--room", std::to_string(static_cast<int>(filter.room)),
                   "--players", std::to_string(filter.players), "--error-log",
-                  (folder_->path() / "errors.log").string(), (folder_->path() / "logs").string()}));
+                  (logs_->folder().path() / "errors.log").string(), logs_->text()}));
   }
 
-  static std::unique_ptr<test_support::TempDir> folder_;
-  static std::vector<loggen::Game> games_;
+  static inline std::unique_ptr<test_support::GeneratedLogs> logs_;
 };
-
-std::unique_ptr<test_support::TempDir> EndToEnd::folder_;
-std::vector<loggen::Game> EndToEnd::games_;
 
 TEST_F(EndToEnd, OverallFiguresMatchTheRecord) {
   for (const Filter filter : {Filter{Room::any, 1}, Filter{Room::any, 2}, Filter{Room::houou, 1},
                               Filter{Room::ippan, 3}}) {
     Expected e;
-    for (const loggen::Game& game : games_) {
+    for (const loggen::Game& game : logs_->games()) {
       if (passes(game, filter)) e.add(game, filter.players);
     }
     ASSERT_GT(e.games, 10);
@@ -252,7 +245,7 @@ TEST_F(EndToEnd, OverallFiguresMatchTheRecord) {
 
 TEST_F(EndToEnd, WinningHandFiguresMatchTheRecord) {
   long long games = 0, wins = 0, riichi = 0, dora_tiles = 0, one_han = 0, yakuman = 0;
-  for (const loggen::Game& game : games_) {
+  for (const loggen::Game& game : logs_->games()) {
     if (game.three_player) continue;
     ++games;
     for (const loggen::Round& round : game.rounds) {
@@ -270,9 +263,9 @@ TEST_F(EndToEnd, WinningHandFiguresMatchTheRecord) {
       }
     }
   }
-  const Tables tables = parse_rows(
-      cli_json({"--method", "hands", "--format", "json", "--error-log",
-                (folder_->path() / "errors.log").string(), (folder_->path() / "logs").string()}));
+  const Tables tables =
+      parse_rows(cli_json({"--method", "hands", "--format", "json", "--error-log",
+                           (logs_->folder().path() / "errors.log").string(), logs_->text()}));
   EXPECT_EQ(tables.at("総合").at("試合数").at(0), shown(std::to_string(games), 6));
   EXPECT_EQ(tables.at("総合").at("和了数").at(0), shown(std::to_string(wins), 6));
   EXPECT_EQ(tables.at("役名").at("立直").at(0), shown(std::to_string(riichi), 6));
@@ -288,7 +281,7 @@ TEST_F(EndToEnd, WinningHandFiguresMatchTheRecord) {
 TEST_F(EndToEnd, PlayAnalysisCountsMatchTheRecord) {
   for (const long long players : {1, 2}) {
     long long games = 0, rounds = 0, riichi = 0, deal_ins = 0, call_rounds = 0;
-    for (const loggen::Game& game : games_) {
+    for (const loggen::Game& game : logs_->games()) {
       if (!passes(game, {Room::any, players})) continue;
       ++games;
       for (const loggen::Round& round : game.rounds) {
@@ -301,10 +294,10 @@ TEST_F(EndToEnd, PlayAnalysisCountsMatchTheRecord) {
       }
     }
     ASSERT_GT(games, 10);
-    const auto log = folder_->path() / "analysis.log";
-    const Tables tables = parse_rows(
-        cli_json({"--method", "analysis", "--players", std::to_string(players), "--format", "json",
-                  "--error-log", log.string(), (folder_->path() / "logs").string()}));
+    const auto log = logs_->folder().path() / "analysis.log";
+    const Tables tables =
+        parse_rows(cli_json({"--method", "analysis", "--players", std::to_string(players),
+                             "--format", "json", "--error-log", log.string(), logs_->text()}));
     SCOPED_TRACE("players " + std::to_string(players));
     EXPECT_EQ(test_support::error_messages(log), std::vector<std::string>{});
     EXPECT_EQ(tables.at("集計対象").at("試合数").at(0), shown(std::to_string(games), 8));
@@ -322,7 +315,7 @@ TEST_F(EndToEnd, SituationsCountThePlayAnalysisGamesAndRounds) {
     SCOPED_TRACE("players " + players);
     const auto totals = [&](const char* method) {
       return parse_rows(cli_json({"--method", method, "--players", players, "--format", "json",
-                                  (folder_->path() / "logs").string()}))
+                                  logs_->text()}))
           .at("集計対象");
     };
     const auto analysis = totals("analysis");
@@ -335,11 +328,11 @@ TEST_F(EndToEnd, SituationsCountThePlayAnalysisGamesAndRounds) {
 // player, whose career moves them from game to game.
 TEST_F(EndToEnd, HistoryShowsThePlayersRankAndRateOfEachGame) {
   std::map<std::string, const loggen::Game*> by_name;
-  for (const loggen::Game& game : games_) by_name[game.file_name] = &game;
+  for (const loggen::Game& game : logs_->games()) by_name[game.file_name] = &game;
   for (const long long players : {1, 2}) {
     SCOPED_TRACE("players " + std::to_string(players));
     std::istringstream csv(cli_json({"--method", "history", "--players", std::to_string(players),
-                                     "--format", "csv", (folder_->path() / "logs").string()}));
+                                     "--format", "csv", logs_->text()}));
     std::string line;
     std::getline(csv, line);
     constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
@@ -372,10 +365,9 @@ TEST_F(EndToEnd, HistoryShowsThePlayersRankAndRateOfEachGame) {
 
 TEST_F(EndToEnd, ThreadsGiveTheSameReportAndErrorLog) {
   // Damaged and unusable files among the generated ones.
-  const auto logs = folder_->path() / "damaged";
+  const auto logs = logs_->folder().path() / "damaged";
   std::filesystem::create_directories(logs);
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(folder_->path() / "logs")) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(logs_->path())) {
     if (entry.is_regular_file())
       std::filesystem::copy_file(entry.path(), logs / entry.path().filename());
   }
@@ -386,7 +378,7 @@ TEST_F(EndToEnd, ThreadsGiveTheSameReportAndErrorLog) {
       R"(<GO type="169" lobby="0"/><AGARI who="0" fromWho="1" sc="0,1,0,-1,0,0,0,0"/>)");
 
   const auto report_and_log = [&](const char* threads, const std::vector<std::string>& options) {
-    const auto log = folder_->path() / ("threads-" + std::string(threads) + ".log");
+    const auto log = logs_->folder().path() / ("threads-" + std::string(threads) + ".log");
     test_support::set_environment("HAINERIA_THREADS", threads);
     std::vector<std::string> arguments = options;
     arguments.insert(arguments.end(),

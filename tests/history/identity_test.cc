@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "loggen/loggen.h"
 #include "overall/overall.h"
 #include "statistics/statistics.h"
+#include "support/generated_logs.h"
 #include "support/test_support.h"
 
 namespace {
@@ -52,7 +54,6 @@ const Damage DAMAGES[] = {
 class HistoryIdentity : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = new test_support::TempDir;
     loggen::Options options;
     options.games = 240;
     options.seed = 14;
@@ -60,8 +61,9 @@ class HistoryIdentity : public testing::Test {
     options.other_lobby_share = 0.1;
     options.plain_text_share = 0.1;
     options.subfolders = 2;
-    const std::filesystem::path logs = folder_->path() / "logs";
-    const std::vector<loggen::Game> games = loggen::generate(options, logs);
+    logs_ = std::make_unique<test_support::GeneratedLogs>(options);
+    const std::filesystem::path logs = logs_->path();
+    const std::vector<loggen::Game>& games = logs_->games();
     // Damaged copies of some of them, and files that cannot be used at all.
     for (std::size_t i = 0; i < 60; ++i) {
       const loggen::Game& game = games[i];
@@ -76,14 +78,12 @@ class HistoryIdentity : public testing::Test {
                              whole.substr(0, whole.size() / 2));
     test_support::write_file(logs / "2025010100-no-seat.mjlog", test_support::gzip("<GO/>"));
   }
-  static void TearDownTestSuite() { delete folder_; }
+  static void TearDownTestSuite() { logs_.reset(); }
 
-  static std::string folder() { return folder_->text() + "/logs"; }
+  static std::string folder() { return logs_->text(); }
 
-  static test_support::TempDir* folder_;
+  static inline std::unique_ptr<test_support::GeneratedLogs> logs_;
 };
-
-test_support::TempDir* HistoryIdentity::folder_ = nullptr;
 
 TEST_F(HistoryIdentity, RecordsSumToTheOverallCounters) {
   const auto day = [](int year, int month, int d) { return calendar::Day{year, month, d}; };
@@ -102,8 +102,8 @@ TEST_F(HistoryIdentity, RecordsSumToTheOverallCounters) {
     SCOPED_TRACE(testing::Message()
                  << "room " << filters.room << " length " << filters.length << " players "
                  << filters.players << " recent " << filters.recent);
-    const std::filesystem::path overall_log = folder_->path() / "overall.log";
-    const std::filesystem::path history_log = folder_->path() / "history.log";
+    const std::filesystem::path overall_log = logs_->folder().path() / "overall.log";
+    const std::filesystem::path history_log = logs_->folder().path() / "history.log";
     std::filesystem::remove(overall_log);
     std::filesystem::remove(history_log);
 
@@ -159,7 +159,7 @@ TEST_F(HistoryIdentity, RecordsSumToTheOverallCounters) {
 // The damaged files are there to be met: the runs above saw error lines of
 // every group, and games cut short still counted where their header held.
 TEST_F(HistoryIdentity, TheCorpusHoldsDamage) {
-  const std::filesystem::path log = folder_->path() / "damage.log";
+  const std::filesystem::path log = logs_->folder().path() / "damage.log";
   {
     gamelog::ErrorLog error_log(log);
     EXPECT_EQ(

@@ -2,6 +2,7 @@
 // generated games the figures that the generator's records give on their own.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "loggen/loggen.h"
 #include "situations/figures.h"
 #include "situations/situations.h"
+#include "support/generated_logs.h"
 #include "support/test_support.h"
 
 namespace {
@@ -85,25 +87,17 @@ int placement(const loggen::Game& game, std::int64_t players) {
 class GeneratedGames : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = new test_support::TempDir;
     loggen::Options options;
     options.games = 160;
     options.seed = 22;
     options.three_player_share = 0.4;
-    games_ = new std::vector<loggen::Game>(loggen::generate(options, folder_->path() / "logs"));
+    logs_ = std::make_unique<test_support::GeneratedLogs>(options);
   }
-  static void TearDownTestSuite() {
-    delete games_;
-    delete folder_;
-  }
-  static std::string logs() { return folder_->text() + "/logs"; }
+  static void TearDownTestSuite() { logs_.reset(); }
+  static std::string logs() { return logs_->text(); }
 
-  static test_support::TempDir* folder_;
-  static std::vector<loggen::Game>* games_;
+  static inline std::unique_ptr<test_support::GeneratedLogs> logs_;
 };
-
-test_support::TempDir* GeneratedGames::folder_ = nullptr;
-std::vector<loggen::Game>* GeneratedGames::games_ = nullptr;
 
 // The games and rounds counted are those of the play analysis, for every player-count filter.
 TEST_F(GeneratedGames, SameGamesAndRoundsAsThePlayAnalysis) {
@@ -111,7 +105,7 @@ TEST_F(GeneratedGames, SameGamesAndRoundsAsThePlayAnalysis) {
     SCOPED_TRACE(players);
     gamelog::Filters filters;
     filters.players = players;
-    const auto log_file = folder_->path() / "errors.log";
+    const auto log_file = logs_->folder().path() / "errors.log";
     const auto situations = walked<situations::Aggregation>(logs(), filters, log_file);
     const auto analysis = walked<analysis::Aggregation>(logs(), filters, log_file);
     const report::Report report = situations::build_report(situations.counters());
@@ -126,7 +120,7 @@ TEST_F(GeneratedGames, SameGamesAndRoundsAsThePlayAnalysis) {
 TEST_F(GeneratedGames, FiguresOfTheRecords) {
   constexpr std::int64_t BOTH = 0;
   situations::Counters expected;
-  for (const loggen::Game& game : *games_) {
+  for (const loggen::Game& game : logs_->games()) {
     const int players = game.three_player ? 3 : 4;
     const int place = placement(game, BOTH);
     ++expected.games;
@@ -160,7 +154,8 @@ TEST_F(GeneratedGames, FiguresOfTheRecords) {
   gamelog::Filters filters;
   filters.players = BOTH;
   const situations::Counters c =
-      walked<situations::Aggregation>(logs(), filters, folder_->path() / "errors.log").counters();
+      walked<situations::Aggregation>(logs(), filters, logs_->folder().path() / "errors.log")
+          .counters();
   EXPECT_EQ(c.games, expected.games);
   EXPECT_EQ(c.rounds, expected.rounds);
   EXPECT_EQ(c.by_seat, expected.by_seat);

@@ -41,6 +41,7 @@
 #include "loggen/loggen.h"
 #include "settings/settings.h"
 #include "statistics/statistics.h"
+#include "support/generated_logs.h"
 #include "support/test_support.h"
 
 namespace app {
@@ -798,19 +799,15 @@ class MainWindowOverLogsTest : public MainWindowTest {
   static constexpr std::size_t GAMES = 3000;
 
   static void SetUpTestSuite() {
-    logs_ = new test_support::TempDir;
     loggen::Options options;
     options.games = GAMES;
     options.seed = 13;
     options.three_player_share = 0.0;  // every game passes the default 四麻 filter
     options.subfolders = 3;
     options.compression_level = 1;  // quick to write; the reading is the same
-    loggen::generate(options, logs_->path());
+    logs_ = std::make_unique<test_support::GeneratedLogs>(options);
   }
-  static void TearDownTestSuite() {
-    delete logs_;
-    logs_ = nullptr;
-  }
+  static void TearDownTestSuite() { logs_.reset(); }
 
   void SetUp() override {
     run_ = [this](const statistics::RunRequest& request, const gamelog::WalkOptions& walk) {
@@ -818,11 +815,9 @@ class MainWindowOverLogsTest : public MainWindowTest {
     };
   }
 
-  static test_support::TempDir* logs_;
+  static inline std::unique_ptr<test_support::GeneratedLogs> logs_;
   gamelog::ErrorLog error_log_{folder_.path() / gamelog::ERROR_LOG_FILE};
 };
-
-test_support::TempDir* MainWindowOverLogsTest::logs_ = nullptr;
 
 TEST_F(MainWindowOverLogsTest, RunCountsEveryGameAndOpensATitledReport) {
   open_window();

@@ -27,6 +27,7 @@
 #include "history/texts.h"
 #include "loggen/loggen.h"
 #include "statistics/statistics.h"
+#include "support/generated_logs.h"
 #include "support/test_support.h"
 
 namespace history_qt {
@@ -44,23 +45,19 @@ class HistoryWindowTest : public testing::Test {
   }
 
   static void SetUpTestSuite() {
-    folder_ = new test_support::TempDir;
     loggen::Options options;
     options.games = 150;
     options.seed = 21;
     options.three_player_share = 0.2;
-    loggen::generate(options, folder_->path() / "logs");
+    logs_ = std::make_unique<test_support::GeneratedLogs>(options);
   }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
+  static void TearDownTestSuite() { logs_.reset(); }
   void TearDown() override {
     window_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  static std::string logs() { return folder_->text() + "/logs"; }
+  static std::string logs() { return logs_->text(); }
 
   static history::GameList games(std::int64_t players) {
     gamelog::ErrorLog no_log;
@@ -73,7 +70,7 @@ class HistoryWindowTest : public testing::Test {
   // What haineria-cli prints for the same folder.
   static std::string cli(std::vector<std::string> arguments) {
     arguments.push_back("--error-log");
-    arguments.push_back((folder_->path() / "cli.log").string());
+    arguments.push_back((logs_->folder().path() / "cli.log").string());
     arguments.push_back(logs());
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
@@ -101,7 +98,7 @@ class HistoryWindowTest : public testing::Test {
   }
 
   std::string saved_csv() {
-    const std::filesystem::path file = folder_->path() / "saved.csv";
+    const std::filesystem::path file = logs_->folder().path() / "saved.csv";
     chosen_file_ = QString::fromStdString(file.string());
     window_->save_clicked();
     QFile saved(chosen_file_);
@@ -109,13 +106,11 @@ class HistoryWindowTest : public testing::Test {
     return saved.readAll().toStdString();
   }
 
-  static test_support::TempDir* folder_;
+  static inline std::unique_ptr<test_support::GeneratedLogs> logs_;
   std::unique_ptr<HistoryWindow> window_;
   QString chosen_file_;
   std::vector<QString> problems_;
 };
-
-test_support::TempDir* HistoryWindowTest::folder_ = nullptr;
 
 // The charts are up at once, each with something drawn, and the reference
 // lines' source stands under them in a four-player run.
@@ -223,7 +218,7 @@ TEST_F(HistoryWindowTest, SavesTheCsvThatTheCommandLinePrints) {
 TEST_F(HistoryWindowTest, AFailedSaveIsTold) {
   HistoryWindow& window = open(games(1));
   EXPECT_FALSE(window.save_csv(
-      QString::fromStdString((folder_->path() / "no" / "such" / "x.csv").string())));
+      QString::fromStdString((logs_->folder().path() / "no" / "such" / "x.csv").string())));
   EXPECT_EQ(problems_.size(), 1u);
 }
 

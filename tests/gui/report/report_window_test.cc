@@ -21,6 +21,7 @@
 #include "gui/report/result_table.h"
 #include "loggen/loggen.h"
 #include "statistics/statistics.h"
+#include "support/generated_logs.h"
 #include "support/test_support.h"
 
 namespace report_qt {
@@ -152,26 +153,20 @@ const ReportKind REPORT_KINDS[] = {
 class ReportWindowTest : public testing::TestWithParam<ReportKind> {
  protected:
   static void SetUpTestSuite() {
-    logs_ = new test_support::TempDir;
     loggen::Options options;
     options.games = 40;
     options.seed = 11;
-    loggen::generate(options, logs_->path());
+    logs_ = std::make_unique<test_support::GeneratedLogs>(options);
   }
-  static void TearDownTestSuite() {
-    delete logs_;
-    logs_ = nullptr;
-  }
+  static void TearDownTestSuite() { logs_.reset(); }
 
   static report::Report run(statistics::Method method) {
     gamelog::ErrorLog no_log;
     return statistics::run({method, logs_->text(), {}}, {no_log, {}}).report.value();
   }
 
-  static test_support::TempDir* logs_;
+  static inline std::unique_ptr<test_support::GeneratedLogs> logs_;
 };
-
-test_support::TempDir* ReportWindowTest::logs_ = nullptr;
 
 TEST_P(ReportWindowTest, ShowsEveryTableOfTheReportInItsColumn) {
   const report::Report report = run(GetParam().method);

@@ -21,24 +21,20 @@ WindowCloser::~WindowCloser() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-test_support::TempDir* GeneratedLogsTest::folder_ = nullptr;
-
 void GeneratedLogsTest::SetUpTestSuite() {
-  folder_ = new test_support::TempDir;
   loggen::Options options;
   options.games = 60;
   options.seed = 5;
   options.three_player_share = 0.3;
-  loggen::generate(options, folder_->path() / "logs");
+  logs_ = std::make_unique<test_support::GeneratedLogs>(options);
 }
 
 void GeneratedLogsTest::TearDownTestSuite() {
-  delete folder_;
-  folder_ = nullptr;
+  logs_.reset();
 }
 
 std::string GeneratedLogsTest::logs() {
-  return folder_->text() + "/logs";
+  return logs_->text();
 }
 
 report::Report GeneratedLogsTest::run(statistics::Method method, const gamelog::Filters& filters) {
@@ -51,7 +47,7 @@ std::string GeneratedLogsTest::cli_text(const char* method_name,
   for (const char* argument : {"--method", method_name, "--format", "text", "--error-log"}) {
     arguments.emplace_back(argument);
   }
-  arguments.push_back((folder_->path() / "cli.log").string());
+  arguments.push_back((logs_->folder().path() / "cli.log").string());
   arguments.push_back(logs());
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());

@@ -8,13 +8,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gamelog/filters.h"
 #include "report/model.h"
 #include "statistics/statistics.h"
-#include "support/temp_dir.h"
+#include "support/generated_logs.h"
 
 namespace gui_test {
 
@@ -58,7 +59,7 @@ class GeneratedLogsTest : public testing::Test {
       const std::function<QWidget*(const report::Report&)>& open);
 
  private:
-  static test_support::TempDir* folder_;
+  static inline std::unique_ptr<test_support::GeneratedLogs> logs_;
 };
 
 // The tables as the window shows them, in the report's order, with the
