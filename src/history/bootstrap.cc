@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t ROOMS = gamelog::ROOM_CODES;
 constexpr std::size_t SLOTS = 4 * ROOMS;
+constexpr std::size_t TALLIES = 4;
 
 // A game's place and room code in one small number, for the picks to count.
 std::uint8_t slot_of(const GameRecord& game) {
@@ -26,11 +27,22 @@ void resample_range(std::span<const std::uint8_t> slots, RankForm form, std::siz
   const std::uint64_t n = slots.size();
   for (std::size_t b = first; b < last; ++b) {
     estimates::SplitMix64 random = estimates::SplitMix64::skipped(BOOTSTRAP_SEED, b * n);
-    std::array<std::int64_t, SLOTS> picked{};
-    for (std::uint64_t i = 0; i < n; ++i) ++picked[slots[estimates::pick(random.next(), n)]];
+    // The picks go to four tallies in turn, so that a count's increment does
+    // not wait for the one before it; their sums are the counts.
+    std::array<std::array<std::int64_t, SLOTS>, TALLIES> picked{};
+    std::uint64_t i = 0;
+    for (; i + TALLIES <= n; i += TALLIES) {
+      for (std::array<std::int64_t, SLOTS>& tally : picked) {
+        ++tally[slots[estimates::pick(random.next(), n)]];
+      }
+    }
+    for (; i < n; ++i) ++picked[0][slots[estimates::pick(random.next(), n)]];
     Placements placements{};
-    for (std::size_t slot = 0; slot < SLOTS; ++slot)
-      placements[slot / ROOMS][slot % ROOMS] = picked[slot];
+    for (std::size_t slot = 0; slot < SLOTS; ++slot) {
+      std::int64_t count = 0;
+      for (const std::array<std::int64_t, SLOTS>& tally : picked) count += tally[slot];
+      placements[slot / ROOMS][slot % ROOMS] = count;
+    }
     out[b] = overall::stable_dan(placements, form);
   }
 }
