@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/run.h"
 #include "loggen/loggen.h"
 #include "overall/rank.h"
 #include "report/format.h"
 #include "report/model.h"
+#include "support/cli_run.h"
 #include "support/generated_logs.h"
 #include "support/test_support.h"
 
@@ -55,15 +55,6 @@ Tables parse_rows(const std::string& json) {
     }
   }
   return tables;
-}
-
-std::string cli_json(const std::vector<std::string>& arguments) {
-  std::vector<const char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(cli::run(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
-  return out.str();
 }
 
 // The cells of a CSV line without quotes, its CRLF end taken off.
@@ -193,10 +184,10 @@ class EndToEnd : public ::testing::Test {
   static void TearDownTestSuite() { logs_.reset(); }
 
   Tables overall_report(const Filter& filter) {
-    return parse_rows(
-        cli_json({"--format", "json", "--room", std::to_string(static_cast<int>(filter.room)),
-                  "--players", std::to_string(filter.players), "--error-log",
-                  (logs_->folder().path() / "errors.log").string(), logs_->text()}));
+    return parse_rows(cli_test::printed(
+        {"--format", "json", "--room", std::to_string(static_cast<int>(filter.room)), "--players",
+         std::to_string(filter.players), "--error-log",
+         (logs_->folder().path() / "errors.log").string(), logs_->text()}));
   }
 
   static inline std::unique_ptr<test_support::GeneratedLogs> logs_;
@@ -263,9 +254,9 @@ TEST_F(EndToEnd, WinningHandFiguresMatchTheRecord) {
       }
     }
   }
-  const Tables tables =
-      parse_rows(cli_json({"--method", "hands", "--format", "json", "--error-log",
-                           (logs_->folder().path() / "errors.log").string(), logs_->text()}));
+  const Tables tables = parse_rows(
+      cli_test::printed({"--method", "hands", "--format", "json", "--error-log",
+                         (logs_->folder().path() / "errors.log").string(), logs_->text()}));
   EXPECT_EQ(tables.at("総合").at("試合数").at(0), shown(std::to_string(games), 6));
   EXPECT_EQ(tables.at("総合").at("和了数").at(0), shown(std::to_string(wins), 6));
   EXPECT_EQ(tables.at("役名").at("立直").at(0), shown(std::to_string(riichi), 6));
@@ -295,9 +286,9 @@ TEST_F(EndToEnd, PlayAnalysisCountsMatchTheRecord) {
     }
     ASSERT_GT(games, 10);
     const auto log = logs_->folder().path() / "analysis.log";
-    const Tables tables =
-        parse_rows(cli_json({"--method", "analysis", "--players", std::to_string(players),
-                             "--format", "json", "--error-log", log.string(), logs_->text()}));
+    const Tables tables = parse_rows(
+        cli_test::printed({"--method", "analysis", "--players", std::to_string(players), "--format",
+                           "json", "--error-log", log.string(), logs_->text()}));
     SCOPED_TRACE("players " + std::to_string(players));
     EXPECT_EQ(test_support::error_messages(log), std::vector<std::string>{});
     EXPECT_EQ(tables.at("集計対象").at("試合数").at(0), shown(std::to_string(games), 8));
@@ -314,8 +305,8 @@ TEST_F(EndToEnd, SituationsCountThePlayAnalysisGamesAndRounds) {
   for (const std::string players : {"1", "2", "0"}) {
     SCOPED_TRACE("players " + players);
     const auto totals = [&](const char* method) {
-      return parse_rows(cli_json({"--method", method, "--players", players, "--format", "json",
-                                  logs_->text()}))
+      return parse_rows(cli_test::printed({"--method", method, "--players", players, "--format",
+                                           "json", logs_->text()}))
           .at("集計対象");
     };
     const auto analysis = totals("analysis");
@@ -331,8 +322,9 @@ TEST_F(EndToEnd, HistoryShowsThePlayersRankAndRateOfEachGame) {
   for (const loggen::Game& game : logs_->games()) by_name[game.file_name] = &game;
   for (const long long players : {1, 2}) {
     SCOPED_TRACE("players " + std::to_string(players));
-    std::istringstream csv(cli_json({"--method", "history", "--players", std::to_string(players),
-                                     "--format", "csv", logs_->text()}));
+    std::istringstream csv(
+        cli_test::printed({"--method", "history", "--players", std::to_string(players), "--format",
+                           "csv", logs_->text()}));
     std::string line;
     std::getline(csv, line);
     constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
@@ -383,7 +375,7 @@ TEST_F(EndToEnd, ThreadsGiveTheSameReportAndErrorLog) {
     std::vector<std::string> arguments = options;
     arguments.insert(arguments.end(),
                      {"--format", "json", "--error-log", log.string(), logs.string()});
-    const std::string json = cli_json(arguments);
+    const std::string json = cli_test::printed(arguments);
     test_support::set_environment("HAINERIA_THREADS", "");
     return std::make_pair(json, test_support::error_messages(log));
   };

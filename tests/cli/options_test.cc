@@ -47,10 +47,8 @@ TEST(CliOptions, DefaultsAndEveryOption) {
 // Each method by its name on the command line.
 TEST(CliOptions, EveryMethodByItsName) {
   const std::pair<const char*, statistics::Method> cases[] = {
-      {"overall", statistics::Method::overall},
-      {"hands", statistics::Method::hands},
-      {"analysis", statistics::Method::analysis},
-      {"history", statistics::Method::history},
+      {"overall", statistics::Method::overall},       {"hands", statistics::Method::hands},
+      {"analysis", statistics::Method::analysis},     {"history", statistics::Method::history},
       {"situations", statistics::Method::situations},
   };
   for (const auto& [name, method] : cases) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "support/test_support.h"
 
 namespace {

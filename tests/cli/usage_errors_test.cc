@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "support/test_support.h"
 
 namespace {

@@ -15,11 +15,9 @@
 #include <QValueAxis>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/run.h"
 #include "gamelog/error_log.h"
 #include "gui/history/trend_chart.h"
 #include "gui/support/chart_axes.h"
@@ -27,6 +25,7 @@
 #include "history/texts.h"
 #include "loggen/loggen.h"
 #include "statistics/statistics.h"
+#include "support/cli_run.h"
 #include "support/generated_logs.h"
 #include "support/test_support.h"
 
@@ -72,11 +71,7 @@ class HistoryWindowTest : public testing::Test {
     arguments.push_back("--error-log");
     arguments.push_back((logs_->folder().path() / "cli.log").string());
     arguments.push_back(logs());
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    std::ostringstream out, err;
-    EXPECT_EQ(cli::run(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
-    return out.str();
+    return cli_test::printed(arguments);
   }
 
   HistoryWindow& open(history::GameList list) {

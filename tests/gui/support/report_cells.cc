@@ -10,9 +10,9 @@
 
 #include "calendar/day.h"
 #include "cli/output.h"
-#include "cli/run.h"
 #include "gamelog/error_log.h"
 #include "loggen/loggen.h"
+#include "support/cli_run.h"
 
 namespace gui_test {
 
@@ -49,11 +49,7 @@ std::string GeneratedLogsTest::cli_text(const char* method_name,
   }
   arguments.push_back((logs_->folder().path() / "cli.log").string());
   arguments.push_back(logs());
-  std::vector<const char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  std::ostringstream out, err;
-  EXPECT_EQ(cli::run(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
-  return out.str();
+  return cli_test::printed(arguments);
 }
 
 void GeneratedLogsTest::expect_cells_are_the_command_lines(

@@ -1,6 +1,8 @@
 // haineria-cli's entry point called in-process, with what it printed.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,13 @@ inline Outcome run(const std::vector<std::string>& arguments) {
   std::ostringstream err;
   const int status = cli::run(static_cast<int>(argv.size()), argv.data(), out, err);
   return {status, out.str(), err.str()};
+}
+
+// What a run that must succeed printed on standard output.
+inline std::string printed(const std::vector<std::string>& arguments) {
+  const Outcome outcome = run(arguments);
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  return outcome.out;
 }
 
 }  // namespace cli_test
