@@ -51,8 +51,8 @@ TEST(ErrorLog, LogThatCannotBeOpenedWritesNothingAndSaysWhy) {
   missing.write(ErrorCode::E1_1, "x");
 }
 
-// A path that is no text in the log's encoding once lost its line: the user
-// never learnt that the file was passed over. It keeps its own bytes now.
+// A path that is no text in the log's encoding keeps its line, in its own
+// bytes: without it the user would never learn that the file was passed over.
 TEST(ErrorLog, PathThatIsNoTextKeepsItsLine) {
   test_support::TempDir dir;
   const auto file = dir.path() / "log";
