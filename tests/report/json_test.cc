@@ -5,6 +5,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -12,6 +13,7 @@ namespace {
 // layout gives the same object as a Json value, whatever its texts hold:
 // the escapes of JSON, other scripts, and UTF-8 that is not well formed.
 TEST(JsonTest, OneLineObjectIsWrittenAsTheLayoutWritesIt) {
+  using namespace std::string_view_literals;
   struct Case {
     const char* name;
     std::string text;
@@ -20,7 +22,7 @@ TEST(JsonTest, OneLineObjectIsWrittenAsTheLayoutWritesIt) {
       {"plain", "2021-01-01 12.34"},
       {"empty", ""},
       {"quote and backslash", "a \"b\" \\c"},
-      {"control characters", std::string("tab\there\nline\x01\x1f", 17)},
+      {"control characters", std::string("tab\there\nline\0\x01\x1f"sv)},
       {"delete", "\x7f"},
       {"other scripts", "鳳凰卓 東南戦"},
       {"ill-formed UTF-8",
