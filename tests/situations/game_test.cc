@@ -137,6 +137,22 @@ TEST(FacingRiichi, GroupOfTheHandAtTheFacingMoment) {
   EXPECT_EQ(counters_of(s.text(), 1).facing, Counters{}.facing);
 }
 
+// A win that robs the player's added kan is a deal-in too. The player's pon of 東 makes the
+// hand at the facing moment 123m 456p 789s 5s with one call: tenpai.
+TEST(FacingRiichi, DealInOnTheAddedKanTile) {
+  LogScript s;
+  s.deal({"123m4569p5789s11z", "1199m1199p55667z", "2288m2288p33774z", "3377m3377p6699s4z"}, "9m");
+  s.draw(0, "2z").discard(0, "2z").draw(1, "1z").discard(1, "1z").pon(0).discard(0, "9p");
+  s.draw(1, "3z").declare_riichi(1).discard(1, "3z").accept_riichi(1);
+  s.draw(2, "5z").discard(2, "5z").draw(3, "5z").discard(3, "5z");
+  s.draw(0, "1z").added_kan(0, "1z").ron(1, 0);
+  const situations::FacingRounds& rounds =
+      counters_of(s.text(), 0).facing[group(ShantenGroup::tenpai)];
+  EXPECT_EQ(rounds.rounds, 1);
+  EXPECT_EQ(rounds.wins, 0);
+  EXPECT_EQ(rounds.deal_ins, 1);
+}
+
 // The dealer rounds and 連荘: the player deals, keeps the deal, loses it, and deals the game's
 // last round, which no round follows.
 TEST(DealerRounds, RepeatsOfRoundsThatAnotherFollows) {
