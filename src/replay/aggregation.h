@@ -10,6 +10,7 @@
 #include "gamelog/error_log.h"
 #include "gamelog/walk.h"
 #include "replay/replay.h"
+#include "replay/shanten.h"
 
 namespace replay {
 
@@ -44,6 +45,7 @@ class ReplayAggregation {
   const Counters& counters() const { return counters_; }
 
  private:
+  TablesInAdvance tables_;  // ready, most often, by the time the first game is replayed
   std::int64_t players_;
   std::int64_t counted_games_ = 0;
   Counters counters_;

@@ -26,6 +26,23 @@ const detail::HonourTable& honour_table() {
   return table;
 }
 
+// A thread that builds a table by calling `table`; none when no thread can be started.
+template <typename Table>
+std::jthread build_ahead(const gamelog::ThreadStarter& start, const Table& (*table)()) {
+  try {
+    return start([table] {
+      try {
+        table();
+      } catch (...) {
+        // A table that could not be built is built again at first use, whose failure the run
+        // reports.
+      }
+    });
+  } catch (...) {
+    return {};  // no thread to spare: first use builds the table
+  }
+}
+
 int melds_wanted(int calls) {
   assert(calls >= 0 && calls <= detail::MAX_MELDS);
   return detail::MAX_MELDS - calls;
@@ -134,6 +151,9 @@ std::uint64_t thirteen_orphans_waits(const TileCounts& hand) {
 }
 
 }  // namespace
+
+TablesInAdvance::TablesInAdvance(const gamelog::ThreadStarter& start)
+    : suits_(build_ahead(start, suit_table)), honours_(build_ahead(start, honour_table)) {}
 
 int regular_shanten(const TileCounts& hand, int calls) {
   const std::array<Distances, GROUPS> group = group_distances(hand);

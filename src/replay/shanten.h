@@ -14,11 +14,26 @@
 
 #include <array>
 #include <cstdint>
+#include <thread>
 
+#include "gamelog/thread_start.h"
 #include "replay/distances.h"
 #include "replay/tiles.h"
 
 namespace replay {
+
+// Builds the tables behind these functions, each on a thread of its own, from construction on,
+// so that a run lists and reads its first files meanwhile instead of waiting for them at its
+// first hand; the destructor waits for those threads. When no thread can be started, or the
+// building fails there, the tables are built on first use as ever.
+class TablesInAdvance {
+ public:
+  explicit TablesInAdvance(const gamelog::ThreadStarter& start = gamelog::start_thread);
+
+ private:
+  std::jthread suits_;
+  std::jthread honours_;
+};
 
 // The least of the forms the hand may take.
 int shanten(const TileCounts& hand, int calls);
