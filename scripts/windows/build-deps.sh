@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libraries that haineria's Windows build links, from Debian's own
-# sources, into PREFIX: libdeflate and RE2 from their Debian source packages
+# sources, into PREFIX: Qt in PREFIX/qt (scripts/windows/build-qt.sh),
+# libdeflate and RE2 from their Debian source packages
 # (apt-get source), GoogleTest from the sources that Debian's googletest
 # package ships in /usr/src/googletest, nlohmann-json's headers as Debian's
-# nlohmann-json3-dev installs them. Static, Release, only the libraries:
-# no programs, tests, benchmarks or gmock (RE2's Unicode tables are made
+# nlohmann-json3-dev installs them. Those four static, Release, only the
+# libraries: no programs, tests, benchmarks or gmock (RE2's Unicode tables are made
 # from Debian's unicode-data, as Debian's own build makes them). A library is built again only when
 # its Debian version, this script or the toolchain file changes.
 #
@@ -19,26 +20,14 @@ jobs=$(nproc)
 sources=$prefix/.sources
 mkdir -p "$prefix/lib/pkgconfig" "$prefix/include" "$sources"
 
-recipe=$(cat "$0" "$toolchain" | sha256sum | cut -c1-16)
+recipe=$(cat "$0" "$repo/scripts/windows/debian-sources.sh" "$toolchain" | sha256sum | cut -c1-16)
 
-# "VERSION RECIPE" of what is installed for a library, and whether it is current.
-stamp_of() { echo "$prefix/.built-$1"; }
-is_current() { [[ -f $(stamp_of "$1") && "$(cat "$(stamp_of "$1")")" == "$2 $recipe" ]]; }
-mark_built() { echo "$2 $recipe" >"$(stamp_of "$1")"; }
+. "$repo/scripts/windows/debian-sources.sh"
 
-# The version that apt-get source would fetch, without fetching it.
-source_version() {
-  apt-get source --print-uris -qq "$1" | sed -n "s/^'[^']*' $1_\([^ ]*\)\.dsc .*/\1/p" | head -n 1
-}
-
-# Unpacks the Debian source package with Debian's patches applied; prints its folder.
-unpack_source() {
-  local package=$1 version=$2 work=$sources/$1
-  rm -rf "$work"
-  mkdir -p "$work"
-  # The download runs as root: apt's sandbox user could not write here.
-  (cd "$work" && apt-get source -qq -o APT::Sandbox::User=root "$package=$version" >/dev/null)
-  find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1
+# Debian's copyright file of a library that programs carry inside: the terms
+# under which they pass it on.
+install_copyright() { # LIBRARY SOURCE
+  install -Dm644 "$2/debian/copyright" "$prefix/share/licenses/$1/copyright"
 }
 
 cmake_library() {
@@ -53,8 +42,7 @@ cmake_library() {
 
 build_libdeflate() {
   local version source
-  version=$(source_version libdeflate)
-  [[ -n $version ]] || { echo "build-deps: no source package libdeflate" >&2; exit 1; }
+  version=$(required_source_version libdeflate)
   is_current libdeflate "$version" && return
   echo "build-deps: libdeflate $version"
   source=$(unpack_source libdeflate "$version")
@@ -63,6 +51,7 @@ build_libdeflate() {
     libdeflatestatic.lib >/dev/null
   install -m644 "$source/libdeflatestatic.lib" "$prefix/lib/libdeflate.a"
   install -m644 "$source/libdeflate.h" "$prefix/include/"
+  install_copyright libdeflate "$source"
   printf 'prefix=%s\nName: libdeflate\nDescription: gzip and DEFLATE\nVersion: %s\nCflags: -I${prefix}/include\nLibs: -L${prefix}/lib -ldeflate\n' \
     "$prefix" "${version%%-*}" >"$prefix/lib/pkgconfig/libdeflate.pc"
   rm -rf "$sources/libdeflate"
@@ -71,8 +60,7 @@ build_libdeflate() {
 
 build_re2() {
   local version source
-  version=$(source_version re2)
-  [[ -n $version ]] || { echo "build-deps: no source package re2" >&2; exit 1; }
+  version=$(required_source_version re2)
   is_current re2 "$version" && return
   echo "build-deps: re2 $version"
   source=$(unpack_source re2 "$version")
@@ -81,6 +69,7 @@ build_re2() {
   PATH=/usr/bin:$PATH make -C "$source" REBUILD_TABLES=1 re2/perl_groups.cc \
     re2/unicode_casefold.cc re2/unicode_groups.cc >/dev/null
   cmake_library "$source" "$sources/re2-build" -DRE2_BUILD_TESTING=OFF
+  install_copyright re2 "$source"
   printf 'prefix=%s\nName: re2\nDescription: regular expressions\nVersion: %s\nCflags: -I${prefix}/include\nLibs: -L${prefix}/lib -lre2\n' \
     "$prefix" "${version%%+*}" >"$prefix/lib/pkgconfig/re2.pc"
   rm -rf "$sources/re2" "$sources/re2-build"
@@ -116,3 +105,4 @@ build_libdeflate
 build_re2
 build_googletest
 build_nlohmann_json
+"$repo/scripts/windows/build-qt.sh" "$prefix/qt"

@@ -14,6 +14,10 @@ packages=(
   nlohmann-json3-dev                # JSON of the command-line report (headers only)
   perl python3 python3-six unicode-data  # RE2's generated tables
   locales                           # the ja_JP locale's source
+  fonts-noto-cjk fonts-wine         # Japanese and Windows fonts for the programs under Wine
+  xvfb xauth xdotool x11-utils      # the desktop program on a virtual display, driven by keys
+  nsis                              # the installer
+  zip                               # the portable folder
 )
 
 missing=()

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in a prefix of its own, quietly: the
 # emulator of the Windows build (CMake runs the tests through it). The prefix
-# is made on first use. The Windows code page follows the locale, so
-# HAINERIA_WINE_LOCALE=ja_JP.UTF-8 gives code page 932.
+# is made on first use, with Japanese fonts as Windows has its own (Debian's
+# Noto Sans CJK in the prefix's font folder, which the toolkit's offscreen
+# platform is told to read too). The Windows code page follows the locale, so
+# HAINERIA_WINE_LOCALE=ja_JP.UTF-8 gives code page 932. Programs run without a
+# display unless HAINERIA_WINE_DISPLAY names one.
 #
 #   scripts/windows/wine-run.sh PROGRAM.exe [ARGUMENTS...]
 set -euo pipefail
@@ -11,7 +14,7 @@ export WINEPREFIX=${WINEPREFIX:-${TMPDIR:-/tmp}/haineria-wine-$(id -u)}
 export WINEDEBUG=${WINEDEBUG:--all}
 # No desktop integration, no Mono or Gecko installers: none is used.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe,mscoree,mshtml=}
-export DISPLAY=
+export DISPLAY=${HAINERIA_WINE_DISPLAY:-}
 if [[ -n ${HAINERIA_WINE_LOCALE:-} ]]; then
   # A locale that the system lacks is compiled once beside the prefix, from
   # the locales package's sources: nothing of the system changes.
@@ -39,6 +42,14 @@ flock 9
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   "$wine" wineboot --init >/dev/null 2>&1
   "$wineserver" -w
+fi
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+if [[ ! -e $fonts/NotoSansCJK-Regular.ttc ]]; then
+  mkdir -p "$fonts"
+  ln -sf /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc "$fonts/"
+  # Wine passes no QT_ variable from here to a program; the user's
+  # environment in the registry reaches every program.
+  "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'C:\windows\Fonts' /f >/dev/null 2>&1
 fi
 # A server that outlives each program by a minute: starting one for every
 # test would take seconds each. When this starts it, Wine's own services are
