@@ -86,11 +86,16 @@ inline constexpr std::string_view HOME_VARIABLE = "USERPROFILE";
 inline constexpr std::string_view HOME_VARIABLE = "HOME";
 #endif
 
+// Written with the system's separator, as the folder field shows it.
+#ifdef _WIN32
+inline constexpr std::string_view LOG_FOLDER_BELOW_HOME = "\\Documents\\My Tenhou\\log";
+#else
 inline constexpr std::string_view LOG_FOLDER_BELOW_HOME = "/Documents/My Tenhou/log";
+#endif
 
 // HOMEDRIVE directly followed by HOMEPATH, with no separator added, then
-// "/Documents/My Tenhou/log"; when either is not set, the user's home folder
-// in its place.
+// "/Documents/My Tenhou/log" (on Windows "\Documents\My Tenhou\log"); when
+// either is not set, the user's home folder in its place.
 std::string default_folder(const EnvironmentLookup& environment);
 
 }  // namespace settings

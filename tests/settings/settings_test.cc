@@ -23,7 +23,7 @@ using test_support::platform_lines;
 using namespace std::string_literals;
 using namespace std::string_view_literals;
 
-constexpr std::string_view DEFAULT_FOLDER = "C:\\Users\\player/Documents/My Tenhou/log";
+const std::string DEFAULT_FOLDER = "C:\\Users\\player" + std::string(test_support::LOGS_BELOW_HOME);
 
 IntegerValue integer(std::string_view text) {
   return IntegerValue::from_text(text).value();
@@ -71,7 +71,7 @@ TEST_F(SettingsFile, FirstSaveOfTheDefaultsWritesSixLinesAndAnEmptySeventh) {
 
   EXPECT_EQ(settings.save(values).outcome, SaveOutcome::written);
   EXPECT_EQ(read_file(), platform_lines("[SETTINGS]\n"
-                                        "dir = C:\\Users\\player/Documents/My Tenhou/log\n"
+                                        "dir = " + DEFAULT_FOLDER + "\n"
                                         "lobby_type = 0\n"
                                         "nan = 0\n"
                                         "sanma = 1\n"
@@ -139,23 +139,23 @@ TEST_P(StartValues, AreTheStoredTextsElseTheDefaults) {
 INSTANTIATE_TEST_SUITE_P(
     Stored, StartValues,
     testing::Values(
-        StartCase{"EmptyFile", "", {std::string(DEFAULT_FOLDER)}},
+        StartCase{"EmptyFile", "", {DEFAULT_FOLDER}},
         StartCase{"DirOnly", "[SETTINGS]\ndir = D:/logs\n", {"D:/logs"}},
         StartCase{"DirInCapitals", "[SETTINGS]\nDIR = D:/logs\n", {"D:/logs"}},
-        StartCase{"LowerCaseSection", "[settings]\ndir = D:/logs\n", {std::string(DEFAULT_FOLDER)}},
+        StartCase{"LowerCaseSection", "[settings]\ndir = D:/logs\n", {DEFAULT_FOLDER}},
         StartCase{"EmptyDir", "[SETTINGS]\ndir =\n", {""}},
         StartCase{"RoomAndPlayersOutsideTheButtons",
                   "[SETTINGS]\nlobby_type = 7\nsanma = 3\n",
-                  {std::string(DEFAULT_FOLDER), integer("7"), IntegerValue(0), integer("3")}},
+                  {DEFAULT_FOLDER, integer("7"), IntegerValue(0), integer("3")}},
         StartCase{"NegativeRoom",
                   "[SETTINGS]\nlobby_type = -1\n",
-                  {std::string(DEFAULT_FOLDER), integer("-1")}},
+                  {DEFAULT_FOLDER, integer("-1")}},
         StartCase{"FiltersThatAreNoIntegers",
                   "[SETTINGS]\nlobby_type = one\nnan = 1.5\nsanma =\n",
-                  {std::string(DEFAULT_FOLDER)}},
+                  {DEFAULT_FOLDER}},
         StartCase{"RecentKeptAsTyped",
                   "[SETTINGS]\nrecent = 007\n",
-                  {std::string(DEFAULT_FOLDER), IntegerValue(0), IntegerValue(0), IntegerValue(1),
+                  {DEFAULT_FOLDER, IntegerValue(0), IntegerValue(0), IntegerValue(1),
                    "007"}}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
@@ -163,7 +163,7 @@ struct RewriteCase {
   std::string_view name;
   std::string_view before;
   std::function<void(WindowValues&)> change;
-  std::string_view after;
+  std::string after;
 
   friend std::ostream& operator<<(std::ostream& out, const RewriteCase& c) { return out << c.name; }
 };
@@ -179,7 +179,7 @@ TEST_P(Rewrite, WritesTheWholeSettingsInTheirOrder) {
   EXPECT_EQ(read_file(), platform_lines(GetParam().after));
 }
 
-constexpr std::string_view STORED_D_LOGS =
+constexpr const char* STORED_D_LOGS =
     "[SETTINGS]\ndir = D:/logs\nlobby_type = 0\nnan = 0\nsanma = 1\nrecent = 0\n\n";
 
 const auto NO_CHANGE = [](WindowValues&) {};
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"LowerCaseSectionKeptAndSectionAddedBehind", "[settings]\ndir = D:/logs\n",
                     NO_CHANGE,
                     "[settings]\ndir = D:/logs\n\n"
-                    "[SETTINGS]\ndir = C:\\Users\\player/Documents/My Tenhou/log\n"
+                    "[SETTINGS]\ndir = " + DEFAULT_FOLDER + "\n"
                     "lobby_type = 0\nnan = 0\nsanma = 1\nrecent = 0\n\n"},
         RewriteCase{"CommentsDroppedOtherKeysAndSectionsKept",
                     "# mine\n[OTHER]\nx: 1\n[SETTINGS]\n; where the logs are\ndir = D:/logs\n"

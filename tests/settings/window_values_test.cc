@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "settings_test_helpers.h"
+#include "support/test_support.h"
 
 namespace settings {
 namespace {
@@ -119,7 +120,7 @@ TEST(IntegerText, StoredTextThatIsNoIntegerGivesTheDefault) {
 struct FolderCase {
   std::string_view name;
   std::map<std::string, std::string, std::less<>> variables;
-  std::string_view folder;
+  std::string_view home;  // what the folder has before the client's log folder
 };
 
 TEST(DefaultFolder, FromHomeDriveAndPathElseTheHomeFolder) {
@@ -127,18 +128,16 @@ TEST(DefaultFolder, FromHomeDriveAndPathElseTheHomeFolder) {
   const FolderCase cases[] = {
       {"drive and path joined as they are",
        {{"HOMEDRIVE", "C:"}, {"HOMEPATH", "\\Users\\player"}, {home, "/ignored"}},
-       "C:\\Users\\player/Documents/My Tenhou/log"},
-      {"no drive",
-       {{"HOMEPATH", "\\Users\\player"}, {home, "/home/p"}},
-       "/home/p/Documents/My Tenhou/log"},
-      {"no path", {{"HOMEDRIVE", "C:"}, {home, "/home/p"}}, "/home/p/Documents/My Tenhou/log"},
-      {"empty values are set",
-       {{"HOMEDRIVE", ""}, {"HOMEPATH", ""}, {home, "/home/p"}},
-       "/Documents/My Tenhou/log"},
-      {"nothing set", {}, "/Documents/My Tenhou/log"},
+       "C:\\Users\\player"},
+      {"no drive", {{"HOMEPATH", "\\Users\\player"}, {home, "/home/p"}}, "/home/p"},
+      {"no path", {{"HOMEDRIVE", "C:"}, {home, "/home/p"}}, "/home/p"},
+      {"empty values are set", {{"HOMEDRIVE", ""}, {"HOMEPATH", ""}, {home, "/home/p"}}, ""},
+      {"nothing set", {}, ""},
   };
   for (const FolderCase& c : cases) {
-    EXPECT_EQ(default_folder(fake_environment(c.variables)), c.folder) << c.name;
+    EXPECT_EQ(default_folder(fake_environment(c.variables)),
+              std::string(c.home) + std::string(test_support::LOGS_BELOW_HOME))
+        << c.name;
   }
 }
 

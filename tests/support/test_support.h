@@ -29,6 +29,14 @@ void write_file(const std::filesystem::path& path, std::string_view bytes);
 // by "/") under the folder text `folder`: joined by the system's separator.
 std::string walk_path(std::string_view folder, std::string_view relative);
 
+// The service's client's log folder below the user's home folder, as the
+// default folder ends: with the system's separator.
+#ifdef _WIN32
+inline constexpr std::string_view LOGS_BELOW_HOME = "\\Documents\\My Tenhou\\log";
+#else
+inline constexpr std::string_view LOGS_BELOW_HOME = "/Documents/My Tenhou/log";
+#endif
+
 // Sets an environment variable of this process; an empty value removes it.
 void set_environment(const char* name, const char* value);
 

@@ -153,9 +153,9 @@ TEST(Environment, DefaultFolderFromTheProcessEnvironment) {
   const std::string user = joined({"\\Users\\", MAHJONG});
   const std::string home = joined({"/home/", MAHJONG});
   const Case cases[] = {
-      {"drive and path", "C:", user, home, "C:" + user + "/Documents/My Tenhou/log"},
-      {"no drive", "", user, home, home + "/Documents/My Tenhou/log"},
-      {"no path", "C:", "", home, home + "/Documents/My Tenhou/log"},
+      {"drive and path", "C:", user, home, joined({"C:", user, test_support::LOGS_BELOW_HOME})},
+      {"no drive", "", user, home, joined({home, test_support::LOGS_BELOW_HOME})},
+      {"no path", "C:", "", home, joined({home, test_support::LOGS_BELOW_HOME})},
   };
   const std::string home_variable(settings::HOME_VARIABLE);
   for (const Case& c : cases) {
