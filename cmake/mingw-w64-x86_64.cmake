@@ -22,7 +22,3 @@ if(HAINERIA_WIN64_DEPS)
   set(ENV{PKG_CONFIG_LIBDIR} "${HAINERIA_WIN64_DEPS}/lib/pkgconfig")
   set(ENV{PKG_CONFIG_PATH} "")
 endif()
-
-# Programs that run without any DLL beside them: the C++ runtime and the
-# thread library are linked in.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -1,5 +1,8 @@
 // The application object that every widget test needs, made once for the run
-// (and not when the tests are only listed).
+// (and not when the tests are only listed). Its windows open on no screen,
+// on every system: the offscreen platform is asked for by argument, which
+// reaches the program where an environment variable may not (Wine passes no
+// QT_ variable on).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,9 +16,11 @@ class QtApplication final : public testing::Environment {
   void TearDown() override { application_.reset(); }
 
  private:
-  int argc_ = 1;
+  int argc_ = 3;
   char name_[10] = "gui_tests";
-  char* argv_[2] = {name_, nullptr};
+  char platform_option_[10] = "-platform";
+  char platform_[10] = "offscreen";
+  char* argv_[4] = {name_, platform_option_, platform_, nullptr};
   std::unique_ptr<QApplication> application_;
 };
 

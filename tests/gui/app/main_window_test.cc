@@ -50,12 +50,12 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::platform_lines;
 
-constexpr std::string_view DEFAULT_FOLDER = "C:\\Users\\player/Documents/My Tenhou/log";
+const std::string DEFAULT_FOLDER = "C:\\Users\\player" + std::string(test_support::LOGS_BELOW_HOME);
 constexpr const char* LINK_ADDRESS = "https://haineria.example.org/";
 // The settings file that a first run writes from the defaults.
-constexpr const char* DEFAULT_SETTINGS_TEXT =
+const std::string DEFAULT_SETTINGS_TEXT =
     "[SETTINGS]\n"
-    "dir = C:\\Users\\player/Documents/My Tenhou/log\n"
+    "dir = " + DEFAULT_FOLDER + "\n"
     "lobby_type = 0\n"
     "nan = 0\n"
     "sanma = 1\n"
@@ -549,8 +549,10 @@ TEST_F(MainWindowTest, RunWithoutAThreadIsToldInTheStatusLine) {
   EXPECT_EQ(visible_report_windows().size(), 1u);
 }
 
+// The Japanese folder comes from a settings file that begins with UTF-8's
+// byte order mark, which every system reads as UTF-8 whatever its code page.
 TEST_F(MainWindowTest, ReportWindowIsTitledWithItsMethodFiltersAndFolder) {
-  write_settings("[SETTINGS]\ndir = D:/logs/天鳳\nrecent = 500\n");
+  write_settings("\xEF\xBB\xBF[SETTINGS]\ndir = D:/logs/天鳳\nrecent = 500\n");
   open_window();
   radio("room", "鳳凰").click();
   radio("length", "東南").click();
