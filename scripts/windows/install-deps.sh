@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the Windows build and its tests need on Debian 12, and nothing
-# that is already there: the mingw-w64 cross compiler, Wine, the tools that
-# fetch and unpack Debian source packages and make RE2's Unicode tables, and
-# the Japanese locale's source (for code page 932 under Wine). Adds the
-# deb-src entries that apt-get source needs. Run as root.
+# Installs what the Windows build, its tests and its packages need on Debian
+# 12, and nothing that is already there: the mingw-w64 cross compiler, Wine,
+# the tools that fetch and unpack Debian source packages and make RE2's
+# Unicode tables, the Japanese locale's source (for code page 932 under Wine),
+# fonts for the programs under Wine, a virtual display with a tool that types
+# into it, NSIS and zip. Adds the deb-src entries that apt-get source needs.
+# Run as root.
 set -euo pipefail
 
 packages=(
