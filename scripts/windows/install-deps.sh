@@ -16,7 +16,7 @@ packages=(
   nlohmann-json3-dev                # JSON of the command-line report (headers only)
   perl python3 python3-six unicode-data  # RE2's generated tables
   locales                           # the ja_JP locale's source
-  fonts-noto-cjk fonts-wine         # Japanese and Windows fonts for the programs under Wine
+  fonts-noto-cjk fonts-dejavu-core fonts-wine  # fonts for the programs under Wine
   xvfb xauth xdotool x11-utils      # the desktop program on a virtual display, driven by keys
   nsis                              # the installer
   zip                               # the portable folder

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in a prefix of its own, quietly: the
 # emulator of the Windows build (CMake runs the tests through it). The prefix
-# is made on first use, with Japanese fonts as Windows has its own (Debian's
-# Noto Sans CJK in the prefix's font folder, which the toolkit's offscreen
-# platform is told to read too). The Windows code page follows the locale, so
+# is made on first use, with fonts as Windows has its own: Debian's Noto Sans
+# CJK for Japanese and DejaVu Sans for Latin text (the Linux tests' face) in
+# the prefix's font folder, which the toolkit's offscreen platform is told to
+# read too. The Windows code page follows the locale, so
 # HAINERIA_WINE_LOCALE=ja_JP.UTF-8 gives code page 932. Programs run without a
 # display unless HAINERIA_WINE_DISPLAY names one.
 #
@@ -44,9 +45,10 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
   "$wineserver" -w
 fi
 fonts=$WINEPREFIX/drive_c/windows/Fonts
-if [[ ! -e $fonts/NotoSansCJK-Regular.ttc ]]; then
+if [[ ! -e $fonts/DejaVuSans.ttf ]]; then
   mkdir -p "$fonts"
-  ln -sf /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc "$fonts/"
+  ln -sf /usr/share/fonts/opentype/noto/NotoSansCJK-{Regular,Bold}.ttc \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf "$fonts/"
   # Wine passes no QT_ variable from here to a program; the user's
   # environment in the registry reaches every program.
   "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'C:\windows\Fonts' /f >/dev/null 2>&1
