@@ -12,7 +12,6 @@
 #   scripts/windows-build.sh [BUILD]
 #   ctest --test-dir build-win64          (through scripts/windows/wine-run.sh)
 #   scripts/windows/end-to-end.sh         (the CLI against the Linux build)
-#   scripts/windows/package.sh            (the zip and the installer)
 #
 # On a fresh Debian 12 machine run it as root: it installs what is missing.
 set -euo pipefail
