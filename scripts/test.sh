@@ -31,10 +31,11 @@ stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)"
 stage "Linux package" scripts/package-test.sh build
 
 stage "Windows build" scripts/windows-build.sh build-win64
-# Wine now and then fails to start a program at all, with no output: a test
-# that fails gets a second run, and a fault of the program fails both.
+# Wine now and then fails to start a program at all, with no output, or
+# leaves one hanging: a test that fails or outlasts five minutes gets a second
+# run, and a fault of the program fails both.
 stage "Windows tests under Wine" ctest --test-dir build-win64 --output-on-failure -j "$(nproc)" \
-  --repeat until-pass:2
+  --repeat until-pass:2 --timeout 300
 stage "Windows end-to-end" scripts/windows/end-to-end.sh build build-win64
 
 # The window's code runs in the first suite; the sanitizers watch the code that

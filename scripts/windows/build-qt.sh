@@ -40,7 +40,7 @@ unused_features=(
 )
 # Qt Charts' kinds of chart and axis that the program draws none of.
 unused_chart_features=(
-  charts-spline-chart charts-area-chart charts-bar-chart charts-pie-chart charts-boxplot-chart
+  charts-spline-chart charts-area-chart charts-pie-chart charts-boxplot-chart
   charts-candlestick-chart charts-datetime-axis
 )
 
