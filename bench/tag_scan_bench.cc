@@ -22,7 +22,7 @@ struct SampleGame {
   std::string path_text;
   std::string text;
   gamelog::GameInput input;
-  std::int64_t players_filter = 1;
+  gamelog::PlayerFilter players_filter = gamelog::PlayerFilter::four;
 
   SampleGame() {
     const loggen::Options options;
@@ -33,7 +33,8 @@ struct SampleGame {
     const std::int32_t type_bits = gamelog::find_type_bits(text).value_or(0);
     const std::int32_t lobby = gamelog::find_lobby(text).value_or(0);
     input = gamelog::make_game_input(path_text, seat, text, type_bits, lobby);
-    players_filter = gamelog::is_three_player(type_bits) ? 2 : 1;
+    players_filter = gamelog::is_three_player(type_bits) ? gamelog::PlayerFilter::three
+                                                         : gamelog::PlayerFilter::four;
   }
   // `input` points into the strings above.
   SampleGame(const SampleGame&) = delete;

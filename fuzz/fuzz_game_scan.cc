@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr std::array<std::int64_t, 3> PLAYER_FILTERS = {1, 2, 3};
+constexpr std::array<gamelog::PlayerFilter, 3> PLAYER_FILTERS = {
+    gamelog::PlayerFilter::four, gamelog::PlayerFilter::three, gamelog::PlayerFilter::both};
 constexpr std::size_t OVERALL_TABLES = 7;
 constexpr std::size_t HANDS_TABLES = 5;
 
@@ -103,7 +104,7 @@ gamelog::GameInput game_input(std::string_view text, int seat) {
   return gamelog::make_game_input("fuzz.mjlog", seat, text, type_bits, lobby);
 }
 
-void check_reports(const gamelog::GameInput& game, std::int64_t players) {
+void check_reports(const gamelog::GameInput& game, gamelog::PlayerFilter players) {
   overall::GameResult scanned = overall::scan_game(game, players);
   overall::Counters overall_counters;
   if (scanned.counted) {
@@ -126,7 +127,7 @@ void check_reports(const gamelog::GameInput& game, std::int64_t players) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const int seat = data[0] & 3;
-  const std::int64_t players = PLAYER_FILTERS[(data[0] >> 2) % PLAYER_FILTERS.size()];
+  const gamelog::PlayerFilter players = PLAYER_FILTERS[(data[0] >> 2) % PLAYER_FILTERS.size()];
   const std::string_view text = fuzz::as_text(data + 1, size - 1);
 
   check_tags(text);

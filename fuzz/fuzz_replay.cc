@@ -123,7 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const gamelog::GameInput game = gamelog::make_game_input("fuzz&tw=0.mjlog", seat, text, type_bits,
                                                            gamelog::find_lobby(text).value_or(0));
-  const analysis::GameResult result = analysis::analyse_game(game, players == 3 ? 2 : 1);
+  const gamelog::PlayerFilter player_filter =
+      players == 3 ? gamelog::PlayerFilter::three : gamelog::PlayerFilter::four;
+  const analysis::GameResult result = analysis::analyse_game(game, player_filter);
   if (!result.skipped && seat < players) {
     fuzz::check(result.fault == fault, "the analysis replays as the replay does");
   }
@@ -134,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_counters(result.counters);
   check_report(analysis::build_report(result.counters), 7);
 
-  const situations::GameResult situation = situations::analyse_game(game, players == 3 ? 2 : 1);
+  const situations::GameResult situation = situations::analyse_game(game, player_filter);
   fuzz::check(situation.skipped == result.skipped, "the situations skip what the analysis skips");
   if (result.fault != replay::Fault::none) {
     fuzz::check(situation.fault != replay::Fault::none,

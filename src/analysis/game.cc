@@ -180,7 +180,7 @@ class PlayerWatch {
 
 }  // namespace
 
-GameResult analyse_game(const gamelog::GameInput& game, std::int64_t players) {
+GameResult analyse_game(const gamelog::GameInput& game, gamelog::PlayerFilter players) {
   GameResult result;
   result.skipped = overall::read_header(game, players).skipped;
   if (result.skipped) return result;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "analysis/counters.h"
+#include "gamelog/filters.h"
 #include "gamelog/walk.h"
 #include "replay/aggregation.h"
 
@@ -13,6 +14,6 @@ namespace analysis {
 using GameResult = replay::ReplayedGame<Counters>;
 
 // `players` is the player-count filter of the run, for the header.
-GameResult analyse_game(const gamelog::GameInput& game, std::int64_t players);
+GameResult analyse_game(const gamelog::GameInput& game, gamelog::PlayerFilter players);
 
 }  // namespace analysis

@@ -158,17 +158,23 @@ ParseResult parse_options(int argc, const char* const* argv) {
         p.options.format = p.choice(*text, FORMATS, "format", "text, json or csv");
       }
     } else if (name == "--room") {
-      if (const auto text = p.value(argument, name)) p.options.room = p.integer(name, *text);
+      if (const auto text = p.value(argument, name))
+        p.options.filters.room = settings::room_filter(p.integer(name, *text));
     } else if (name == "--length") {
-      if (const auto text = p.value(argument, name)) p.options.length = p.integer(name, *text);
+      if (const auto text = p.value(argument, name))
+        p.options.filters.length = settings::length_filter(p.integer(name, *text));
     } else if (name == "--players") {
-      if (const auto text = p.value(argument, name)) p.options.players = p.integer(name, *text);
+      if (const auto text = p.value(argument, name))
+        p.options.filters.players = settings::player_filter(p.integer(name, *text));
     } else if (name == "--recent") {
-      if (const auto text = p.value(argument, name)) p.options.recent = p.recent(name, *text);
+      if (const auto text = p.value(argument, name))
+        p.options.filters.recent = p.recent(name, *text);
     } else if (name == "--since") {
-      if (const auto text = p.value(argument, name)) p.options.period.first = p.day(name, *text);
+      if (const auto text = p.value(argument, name))
+        p.options.filters.period.first = p.day(name, *text);
     } else if (name == "--until") {
-      if (const auto text = p.value(argument, name)) p.options.period.last = p.day(name, *text);
+      if (const auto text = p.value(argument, name))
+        p.options.filters.period.last = p.day(name, *text);
     } else if (name == "--window") {
       if (const auto text = p.value(argument, name)) p.options.window = p.games(name, *text);
     } else if (name == "--error-log") {
@@ -178,7 +184,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
     }
   }
   if (p.error) return *p.error;
-  const gamelog::Period& period = p.options.period;
+  const gamelog::Period& period = p.options.filters.period;
   if (period.first && period.last && *period.last < *period.first) {
     return UsageError{"the period's first day (--since) is after its last day (--until)"};
   }

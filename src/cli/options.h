@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "gamelog/error_log.h"
-#include "gamelog/period.h"
+#include "gamelog/filters.h"
 #include "history/rolling.h"
 #include "statistics/statistics.h"
 
@@ -16,11 +16,8 @@ enum class Format { text, json, csv };
 
 struct Options {
   statistics::Method method = statistics::Method::overall;
-  std::int64_t room = 0;
-  std::int64_t length = 0;
-  std::int64_t players = 1;
-  std::int64_t recent = 0;
-  gamelog::Period period;                         // --since, --until
+  gamelog::Filters filters;                       // --room, --length, --players, --recent,
+                                                  // --since, --until
   std::int64_t window = history::DEFAULT_WINDOW;  // games of the history's rolling figures
   Format format = Format::text;
   std::string error_log = gamelog::ERROR_LOG_FILE;

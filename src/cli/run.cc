@@ -68,11 +68,7 @@ statistics::RunOutcome aggregate(const Options& options, std::ostream& err) {
       error_log, {threads_from_environment(), [&progress](std::size_t done, std::size_t total) {
                     progress.update(done, total);
                   }}};
-  return statistics::run(
-      {options.method,
-       options.folder,
-       {options.room, options.length, options.players, options.recent, options.period}},
-      context);
+  return statistics::run({options.method, options.folder, options.filters}, context);
 }
 
 // Prints a completed run: its report, or the history of its games.

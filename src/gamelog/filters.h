@@ -7,19 +7,29 @@
 
 namespace gamelog {
 
+// The values are the integers that the settings file keeps and the command
+// line takes, and those of the window's radio buttons.
+// The lobby rank whose games count; `every` keeps them all.
+enum class RoomFilter { every = 0, houou = 1, tokujou = 2, joukyuu = 3, ippan = 4 };
+enum class LengthFilter { every = 0, east_south = 1, east = 2 };
+// Which games count by their number of players. The player-count filter also
+// shapes the reading: the header of a game and the stable rank are read for
+// four players under `four` only, for three under the others.
+enum class PlayerFilter { both = 0, four = 1, three = 2 };
+
 // The four filters and the recent-games limit of a run, as the window hands them over.
 struct Filters {
-  std::int64_t room = 0;     // 0 or less: every room; 1 鳳凰, 2 特上, 3 上級, other: 一般
-  std::int64_t length = 0;   // 1 東南 only, 2 東風 only, other: both
-  std::int64_t players = 1;  // 1 four-player only, 2 three-player only, other: both
-  std::int64_t recent = 0;   // 0: every game; N: the N most recent counted games
-  Period period{};           // 期間: with an end set, only files dated inside it are read
+  RoomFilter room = RoomFilter::every;
+  LengthFilter length = LengthFilter::every;
+  PlayerFilter players = PlayerFilter::four;
+  std::int64_t recent = 0;  // 0: every game; N: the N most recent counted games
+  Period period{};          // 期間: with an end set, only files dated inside it are read
 };
 
 // Each test on its own, as the walk needs them apart: the player count is
 // known from the type alone, the room only once the lobby is read.
-bool passes_player_filter(std::int32_t type_bits, std::int64_t players);
-bool passes_room_filter(int room_code, std::int64_t room);  // room_code: see records.h
-bool passes_length_filter(std::int32_t type_bits, std::int64_t length);
+bool passes_player_filter(std::int32_t type_bits, PlayerFilter players);
+bool passes_room_filter(int room_code, RoomFilter room);  // room_code: see records.h
+bool passes_length_filter(std::int32_t type_bits, LengthFilter length);
 
 }  // namespace gamelog

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamelog/filters.h"
 #include "gamelog/walk.h"
 #include "history/placements.h"
 #include "history/record.h"
@@ -32,7 +33,7 @@ struct ScannedGame {
 // error lines and keeps a record of every game that they count.
 class Aggregation {
  public:
-  explicit Aggregation(std::int64_t players) : players_(players) {}
+  explicit Aggregation(gamelog::PlayerFilter players) : players_(players) {}
 
   ScannedGame scan(const gamelog::GameInput& game) const;
   void add(ScannedGame&& game, const gamelog::FileContext& context);
@@ -41,7 +42,7 @@ class Aggregation {
   GameList game_list() &&;
 
  private:
-  std::int64_t players_;
+  gamelog::PlayerFilter players_;
   std::vector<GameRecord> games_;
 };
 

@@ -29,11 +29,11 @@ std::optional<std::array<Value, 4>> seat_values(const Groups<N>& groups, int sea
 
 }  // namespace
 
-int header_seats(std::int64_t players) {
-  return players == 1 ? 4 : 3;
+int header_seats(gamelog::PlayerFilter players) {
+  return players == gamelog::PlayerFilter::four ? 4 : 3;
 }
 
-int placement(const GameHeader& header, int player_seat, std::int64_t players) {
+int placement(const GameHeader& header, int player_seat, gamelog::PlayerFilter players) {
   const double own_points = header.points[player_seat];
   int place = 1;
   for (int seat = 0; seat < header_seats(players); ++seat) {
@@ -42,7 +42,7 @@ int placement(const GameHeader& header, int player_seat, std::int64_t players) {
   return place;
 }
 
-HeaderReading read_header(const gamelog::GameInput& game, std::int64_t players) {
+HeaderReading read_header(const gamelog::GameInput& game, gamelog::PlayerFilter players) {
   const std::string_view text = game.log_text;
   const int seats = header_seats(players);
   const int me = game.player_seat;

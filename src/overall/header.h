@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "gamelog/error_log.h"
+#include "gamelog/filters.h"
 #include "gamelog/walk.h"
 
 namespace overall {
@@ -29,14 +30,14 @@ struct HeaderReading {
 
 // The seats whose values the header reads: all four with the four-player filter, else seats 0
 // to 2.
-int header_seats(std::int64_t players);
+int header_seats(gamelog::PlayerFilter players);
 
 // The player's place, 1 to 4, as the overall statistics count it: one more than the seats that
 // the header reads (header_seats) with more final points than the player; a tie does not come
 // before.
-int placement(const GameHeader& header, int player_seat, std::int64_t players);
+int placement(const GameHeader& header, int player_seat, gamelog::PlayerFilter players);
 
 // `players` is the player-count filter of the run.
-HeaderReading read_header(const gamelog::GameInput& game, std::int64_t players);
+HeaderReading read_header(const gamelog::GameInput& game, gamelog::PlayerFilter players);
 
 }  // namespace overall

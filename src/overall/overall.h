@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "gamelog/filters.h"
 #include "gamelog/walk.h"
 #include "overall/counters.h"
 #include "overall/scan.h"
@@ -13,7 +14,7 @@ namespace overall {
 // The aggregation that the walk feeds.
 class Aggregation {
  public:
-  explicit Aggregation(std::int64_t players) : players_(players) {}
+  explicit Aggregation(gamelog::PlayerFilter players) : players_(players) {}
 
   GameResult scan(const gamelog::GameInput& game) const { return scan_game(game, players_); }
   void add(GameResult&& game, const gamelog::FileContext& context);
@@ -21,7 +22,7 @@ class Aggregation {
   const Counters& counters() const { return counters_; }
 
  private:
-  std::int64_t players_;
+  gamelog::PlayerFilter players_;
   Counters counters_;
 };
 

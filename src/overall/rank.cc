@@ -73,8 +73,8 @@ std::string dan_form(std::string_view dan_number, const TwoDecimals& parts) {
 
 }  // namespace
 
-RankForm rank_form(std::int64_t players) {
-  return players == 1 ? RankForm::four_player : RankForm::three_player;
+RankForm rank_form(gamelog::PlayerFilter players) {
+  return players == gamelog::PlayerFilter::four ? RankForm::four_player : RankForm::three_player;
 }
 
 std::optional<double> stable_dan(const std::array<PerRoom, 4>& by_room, RankForm form) {
@@ -125,7 +125,7 @@ std::string rank_title(std::int64_t index) {
   return report::integer_text(index - (FIRST_DAN_INDEX - 1)) + "段";
 }
 
-std::string stable_rank_text(const Counters& c, std::int64_t players) {
+std::string stable_rank_text(const Counters& c, gamelog::PlayerFilter players) {
   const std::optional<double> stable_dan_number =
       stable_dan(c.placements_by_room, rank_form(players));
   if (!stable_dan_number) return "---";

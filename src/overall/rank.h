@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "gamelog/filters.h"
 #include "overall/counters.h"
 
 namespace overall {
@@ -30,9 +31,9 @@ inline constexpr int GAME_WEIGHT_EAST_SOUTH = 15;
 inline constexpr int GAME_WEIGHT_EAST_ONLY = 10;
 
 // Which form of the stable rank a run uses: four players for the
-// player-count filter 1, three players for every other value.
+// four-player filter, three players for the others.
 enum class RankForm { four_player, three_player };
-RankForm rank_form(std::int64_t players);
+RankForm rank_form(gamelog::PlayerFilter players);
 
 // The stable rank as a dan number (1 for 初段) over the games counted in
 // `placements_by_room`, any set of them: nothing where 安定段位 shows "---"
@@ -45,8 +46,8 @@ std::optional<double> stable_dan(const std::array<PerRoom, 4>& placements_by_roo
 std::string rank_title(std::int64_t index);
 
 // The text of 安定段位; only for a run with games. The four-player form
-// serves the player-count filter 1, the three-player form every other value.
-std::string stable_rank_text(const Counters& counters, std::int64_t players);
+// serves the four-player filter, the three-player form the others.
+std::string stable_rank_text(const Counters& counters, gamelog::PlayerFilter players);
 
 // The text of 他家段位; only for a run with games. `opponents` is 3 for the
 // four-player filter and 2 otherwise.

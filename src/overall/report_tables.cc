@@ -224,7 +224,7 @@ std::string points_text(double final_point_sum) {
 }
 
 // 総合データ.
-report::RowsByLabel summary_rows(const Counters& c, std::int64_t players) {
+report::RowsByLabel summary_rows(const Counters& c, gamelog::PlayerFilter players) {
   report::RowsByLabel rows;
   const auto set = [&rows](std::string_view label, std::string text) {
     rows.set(label, {std::move(text)});
@@ -247,7 +247,7 @@ report::RowsByLabel summary_rows(const Counters& c, std::int64_t players) {
   }
 
   const double games = static_cast<double>(c.games);
-  const int opponents = players == 1 ? 3 : 2;
+  const int opponents = players == gamelog::PlayerFilter::four ? 3 : 2;
   set("試合数", integer_text(c.games));
   for (std::size_t i = 0; i < 4; ++i) set(place_labels[i], integer_text(places[i]));
   for (std::size_t i = 0; i < 4; ++i) {
@@ -265,7 +265,7 @@ report::RowsByLabel summary_rows(const Counters& c, std::int64_t players) {
 
 }  // namespace
 
-report::Report build_report(const Counters& c, std::int64_t players) {
+report::Report build_report(const Counters& c, gamelog::PlayerFilter players) {
   report::Report result{"overall", {}, {}};
   result.tables.push_back(report::make_table(
       layout("総合データ", 1), summary_rows(c, players),

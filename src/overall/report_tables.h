@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "gamelog/filters.h"
 #include "overall/counters.h"
 #include "report/model.h"
 
@@ -16,6 +17,6 @@ inline constexpr std::size_t VALUE_CHARS = 8;
 
 // The tables in the order in which the window adds them. `players` is the
 // player-count filter of the run.
-report::Report build_report(const Counters& counters, std::int64_t players);
+report::Report build_report(const Counters& counters, gamelog::PlayerFilter players);
 
 }  // namespace overall

@@ -28,7 +28,7 @@ constexpr std::int64_t MANGAN = 7700;
 
 class GameScan {
  public:
-  GameScan(const gamelog::GameInput& game, std::int64_t players, GameResult& result)
+  GameScan(const gamelog::GameInput& game, gamelog::PlayerFilter players, GameResult& result)
       : game_(game), players_(players), result_(result), c_(result.counters) {}
 
   void run() {
@@ -357,7 +357,7 @@ class GameScan {
   std::size_t me() const { return static_cast<std::size_t>(game_.player_seat); }
 
   const gamelog::GameInput& game_;
-  const std::int64_t players_;
+  const gamelog::PlayerFilter players_;
   GameResult& result_;
   Counters& c_;
 
@@ -372,7 +372,7 @@ class GameScan {
 
 }  // namespace
 
-GameResult scan_game(const gamelog::GameInput& game, std::int64_t players) {
+GameResult scan_game(const gamelog::GameInput& game, gamelog::PlayerFilter players) {
   GameResult result;
   GameScan(game, players, result).run();
   return result;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamelog/error_log.h"
+#include "gamelog/filters.h"
 #include "gamelog/walk.h"
 #include "overall/counters.h"
 
@@ -24,6 +25,6 @@ struct GameResult {
 
 // Reads one game. `players` is the player-count filter of the run, which
 // decides over which seats the opponents' sums and the placement run.
-GameResult scan_game(const gamelog::GameInput& game, std::int64_t players);
+GameResult scan_game(const gamelog::GameInput& game, gamelog::PlayerFilter players);
 
 }  // namespace overall

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "gamelog/error_log.h"
+#include "gamelog/filters.h"
 #include "gamelog/walk.h"
 #include "replay/replay.h"
 #include "replay/shanten.h"
@@ -27,12 +28,12 @@ struct ReplayedGame {
 
 // `Result` has the game's `skipped` header code, its replay `fault` and its `counters`;
 // `analyse(game, players)` makes it, players being the run's player-count filter.
-template <typename Result, Result (*analyse)(const gamelog::GameInput&, std::int64_t)>
+template <typename Result, Result (*analyse)(const gamelog::GameInput&, gamelog::PlayerFilter)>
 class ReplayAggregation {
  public:
   using Counters = decltype(Result::counters);
 
-  explicit ReplayAggregation(std::int64_t players) : players_(players) {}
+  explicit ReplayAggregation(gamelog::PlayerFilter players) : players_(players) {}
 
   Result scan(const gamelog::GameInput& game) const { return analyse(game, players_); }
   void add(Result&& game, const gamelog::FileContext& context) {
@@ -46,7 +47,7 @@ class ReplayAggregation {
 
  private:
   TablesInAdvance tables_;  // ready, most often, by the time the first game is replayed
-  std::int64_t players_;
+  gamelog::PlayerFilter players_;
   std::int64_t counted_games_ = 0;
   Counters counters_;
 };

@@ -97,6 +97,32 @@ std::string IntegerValue::decimal() const {
   return decimal;
 }
 
+gamelog::RoomFilter room_filter(std::int64_t code) {
+  if (code <= 0) return gamelog::RoomFilter::every;
+  switch (code) {
+    case 1:
+      return gamelog::RoomFilter::houou;
+    case 2:
+      return gamelog::RoomFilter::tokujou;
+    case 3:
+      return gamelog::RoomFilter::joukyuu;
+    default:
+      return gamelog::RoomFilter::ippan;
+  }
+}
+
+gamelog::LengthFilter length_filter(std::int64_t code) {
+  if (code == 1) return gamelog::LengthFilter::east_south;
+  if (code == 2) return gamelog::LengthFilter::east;
+  return gamelog::LengthFilter::every;
+}
+
+gamelog::PlayerFilter player_filter(std::int64_t code) {
+  if (code == 1) return gamelog::PlayerFilter::four;
+  if (code == 2) return gamelog::PlayerFilter::three;
+  return gamelog::PlayerFilter::both;
+}
+
 std::string default_folder(const EnvironmentLookup& environment) {
   const std::optional<std::string> drive = environment("HOMEDRIVE");
   const std::optional<std::string> path = environment("HOMEPATH");

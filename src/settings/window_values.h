@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "gamelog/filters.h"
+
 namespace settings {
 
 // The recent-games field after a click on the start button: a plain decimal
@@ -58,6 +60,14 @@ class IntegerValue {
   std::string text_;
   std::int64_t value_;
 };
+
+// The filters of the integers that the settings file keeps and the command
+// line takes. Every integer stands for one: a room of 0 or less for every
+// room and one above 4 for 一般; a length or player count other than 1 and 2
+// for every length and both player counts.
+gamelog::RoomFilter room_filter(std::int64_t code);
+gamelog::LengthFilter length_filter(std::int64_t code);
+gamelog::PlayerFilter player_filter(std::int64_t code);
 
 inline constexpr std::int64_t DEFAULT_ROOM = 0;
 inline constexpr std::int64_t DEFAULT_LENGTH = 0;

@@ -212,7 +212,7 @@ ShantenGroup shanten_group(int shanten) {
   return shanten == 1 ? ShantenGroup::one_away : ShantenGroup::further;
 }
 
-GameResult analyse_game(const gamelog::GameInput& game, std::int64_t players) {
+GameResult analyse_game(const gamelog::GameInput& game, gamelog::PlayerFilter players) {
   GameResult result;
   const overall::HeaderReading header = overall::read_header(game, players);
   result.skipped = header.skipped;

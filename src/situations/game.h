@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "gamelog/filters.h"
 #include "gamelog/walk.h"
 #include "replay/aggregation.h"
 #include "situations/counters.h"
@@ -16,7 +17,7 @@ namespace situations {
 using GameResult = replay::ReplayedGame<Counters>;
 
 // `players` is the player-count filter of the run, for the header and the placement.
-GameResult analyse_game(const gamelog::GameInput& game, std::int64_t players);
+GameResult analyse_game(const gamelog::GameInput& game, gamelog::PlayerFilter players);
 
 // The group of a hand of `shanten`.
 ShantenGroup shanten_group(int shanten);

@@ -31,7 +31,7 @@ RunOutcome walk_and_finish(const RunRequest& request, const gamelog::RunContext&
 }
 
 RunOutcome run_method(const RunRequest& request, const gamelog::RunContext& context) {
-  const std::int64_t players = request.filters.players;
+  const gamelog::PlayerFilter players = request.filters.players;
   switch (request.method) {
     case Method::hands: {
       hands::Aggregation aggregation;

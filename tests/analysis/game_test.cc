@@ -21,7 +21,8 @@ constexpr int THREE_PLAYERS = 185;  // the same, three players
 analysis::GameResult analyse(const std::string& text, int seat, int type_bits = FOUR_PLAYERS) {
   const std::string path = "game&tw=" + std::to_string(seat) + ".mjlog";
   const gamelog::GameInput game = gamelog::make_game_input(path, seat, text, type_bits, 0);
-  return analysis::analyse_game(game, type_bits == THREE_PLAYERS ? 2 : 1);
+  return analysis::analyse_game(game, type_bits == THREE_PLAYERS ? gamelog::PlayerFilter::three
+                                                                 : gamelog::PlayerFilter::four);
 }
 
 Counters counters_of(const std::string& text, int seat, int type_bits = FOUR_PLAYERS) {

@@ -23,10 +23,10 @@ Options options(std::vector<const char*> arguments) {
 TEST(CliOptions, DefaultsAndEveryOption) {
   const Options defaults = options({"logs"});
   EXPECT_EQ(defaults.method, statistics::Method::overall);
-  EXPECT_EQ(defaults.room, 0);
-  EXPECT_EQ(defaults.length, 0);
-  EXPECT_EQ(defaults.players, 1);
-  EXPECT_EQ(defaults.recent, 0);
+  EXPECT_EQ(defaults.filters.room, gamelog::RoomFilter::every);
+  EXPECT_EQ(defaults.filters.length, gamelog::LengthFilter::every);
+  EXPECT_EQ(defaults.filters.players, gamelog::PlayerFilter::four);
+  EXPECT_EQ(defaults.filters.recent, 0);
   EXPECT_EQ(defaults.format, cli::Format::text);
   EXPECT_EQ(defaults.error_log, "haineria_error.log");
   EXPECT_EQ(defaults.folder, "logs");
@@ -35,10 +35,10 @@ TEST(CliOptions, DefaultsAndEveryOption) {
       options({"--method", "hands", "--room=-3", "--length", "+2", "--players", "3", "--recent",
                "007", "--format=csv", "--error-log", "e.log", "  my logs  "});
   EXPECT_EQ(all.method, statistics::Method::hands);
-  EXPECT_EQ(all.room, -3);
-  EXPECT_EQ(all.length, 2);
-  EXPECT_EQ(all.players, 3);
-  EXPECT_EQ(all.recent, 7);
+  EXPECT_EQ(all.filters.room, gamelog::RoomFilter::every);
+  EXPECT_EQ(all.filters.length, gamelog::LengthFilter::east);
+  EXPECT_EQ(all.filters.players, gamelog::PlayerFilter::both);
+  EXPECT_EQ(all.filters.recent, 7);
   EXPECT_EQ(all.format, cli::Format::csv);
   EXPECT_EQ(all.error_log, "e.log");
   EXPECT_EQ(all.folder, "  my logs  ");  // handed over exactly as typed
@@ -57,13 +57,13 @@ TEST(CliOptions, EveryMethodByItsName) {
 }
 
 TEST(CliOptions, NumbersKeepTheirMeaningBeyondTheRange) {
-  EXPECT_EQ(options({"--room", "99999999999999999999", "d"}).room,
-            std::numeric_limits<std::int64_t>::max());
-  EXPECT_EQ(options({"--players", "-99999999999999999999", "d"}).players,
-            std::numeric_limits<std::int64_t>::min());
-  EXPECT_EQ(options({"--recent", "0", "d"}).recent, 0);
-  EXPECT_EQ(options({"--recent", "0000", "d"}).recent, 0);
-  EXPECT_EQ(options({"--recent", "99999999999999999999", "d"}).recent,
+  EXPECT_EQ(options({"--room", "99999999999999999999", "d"}).filters.room,
+            gamelog::RoomFilter::ippan);
+  EXPECT_EQ(options({"--players", "-99999999999999999999", "d"}).filters.players,
+            gamelog::PlayerFilter::both);
+  EXPECT_EQ(options({"--recent", "0", "d"}).filters.recent, 0);
+  EXPECT_EQ(options({"--recent", "0000", "d"}).filters.recent, 0);
+  EXPECT_EQ(options({"--recent", "99999999999999999999", "d"}).filters.recent,
             std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(options({"--", "--folder-with-dashes"}).folder, "--folder-with-dashes");
 }
@@ -106,11 +106,11 @@ TEST(CliOptions, PeriodAndWindow) {
   const Options set = options({"--method", "history", "--since", "2019-01-05", "--until",
                                "2019-01-05", "--window", "020", "d"});
   EXPECT_EQ(set.method, statistics::Method::history);
-  EXPECT_EQ(set.period.first, (calendar::Day{2019, 1, 5}));
-  EXPECT_EQ(set.period.last, (calendar::Day{2019, 1, 5}));
+  EXPECT_EQ(set.filters.period.first, (calendar::Day{2019, 1, 5}));
+  EXPECT_EQ(set.filters.period.last, (calendar::Day{2019, 1, 5}));
   EXPECT_EQ(set.window, 20);
   const Options open = options({"--since", "", "--until=", "d"});
-  EXPECT_TRUE(open.period.is_open());
+  EXPECT_TRUE(open.filters.period.is_open());
   EXPECT_EQ(open.window, history::DEFAULT_WINDOW);
   EXPECT_EQ(options({"--window", "99999999999999999999", "d"}).window,
             std::numeric_limits<std::int64_t>::max());

@@ -122,31 +122,35 @@ TEST_F(WalkTest, FiltersDropGamesSilently) {
   add("03&tw=2.mjlog", gzip(log_text(SANMA_JOUKYUU, "lobby=\"0\"")));
   add("04&tw=3.mjlog", gzip(log_text(HOUOU_TONNAN, "lobby=\"1234\"")));
 
+  using R = gamelog::RoomFilter;
+  using L = gamelog::LengthFilter;
+  using P = gamelog::PlayerFilter;
   struct Case {
+    const char* name;
     gamelog::Filters filters;
     std::vector<std::string> names;
   };
   const Case cases[] = {
-      {{0, 0, 1, 0}, {"01&tw=0.mjlog", "02&tw=1.mjlog", "04&tw=3.mjlog"}},
-      {{0, 0, 2, 0}, {"03&tw=2.mjlog"}},
-      {{0, 0, 3, 0}, {"01&tw=0.mjlog", "02&tw=1.mjlog", "03&tw=2.mjlog", "04&tw=3.mjlog"}},
-      {{-1, 0, 1, 0}, {"01&tw=0.mjlog", "02&tw=1.mjlog", "04&tw=3.mjlog"}},
-      {{1, 0, 1, 0}, {"01&tw=0.mjlog"}},
-      {{2, 0, 3, 0}, {}},
-      {{3, 0, 3, 0}, {"03&tw=2.mjlog"}},
-      {{4, 0, 1, 0}, {"02&tw=1.mjlog"}},  // the other lobby passes only without a room filter
-      {{9, 0, 1, 0}, {"02&tw=1.mjlog"}},
-      {{0, 1, 3, 0}, {"01&tw=0.mjlog", "03&tw=2.mjlog", "04&tw=3.mjlog"}},
-      {{0, 2, 3, 0}, {"02&tw=1.mjlog"}},
-      {{0, 3, 3, 0}, {"01&tw=0.mjlog", "02&tw=1.mjlog", "03&tw=2.mjlog", "04&tw=3.mjlog"}},
-      {{0, -1, 1, 0}, {"01&tw=0.mjlog", "02&tw=1.mjlog", "04&tw=3.mjlog"}},
+      {"four players", {}, {"01&tw=0.mjlog", "02&tw=1.mjlog", "04&tw=3.mjlog"}},
+      {"three players", {.players = P::three}, {"03&tw=2.mjlog"}},
+      {"both player counts",
+       {.players = P::both},
+       {"01&tw=0.mjlog", "02&tw=1.mjlog", "03&tw=2.mjlog", "04&tw=3.mjlog"}},
+      {"鳳凰", {.room = R::houou}, {"01&tw=0.mjlog"}},
+      {"特上", {.room = R::tokujou, .players = P::both}, {}},
+      {"上級", {.room = R::joukyuu, .players = P::both}, {"03&tw=2.mjlog"}},
+      // The other lobby passes only without a room filter.
+      {"一般", {.room = R::ippan}, {"02&tw=1.mjlog"}},
+      {"東南",
+       {.length = L::east_south, .players = P::both},
+       {"01&tw=0.mjlog", "03&tw=2.mjlog", "04&tw=3.mjlog"}},
+      {"東風", {.length = L::east, .players = P::both}, {"02&tw=1.mjlog"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> got;
     for (std::string& path : run(c.filters)) got.push_back(path.substr(folder().size() + 1, 13));
     std::sort(got.begin(), got.end());
-    EXPECT_EQ(got, c.names) << "room " << c.filters.room << " length " << c.filters.length
-                            << " players " << c.filters.players;
+    EXPECT_EQ(got, c.names) << c.name;
     EXPECT_TRUE(errors.empty());
   }
 }
@@ -154,8 +158,8 @@ TEST_F(WalkTest, FiltersDropGamesSilently) {
 TEST_F(WalkTest, GamesCarryTheirSeatAndRoom) {
   add("tw=2/x&tw=0.mjlog", gzip(log_text(HOUOU_TONNAN, "lobby=\"0\"")));
   add("y&tw=3.mjlog", log_text(IPPAN_TONPU, "lobby=\"0\""));  // an uncompressed log
-  EXPECT_EQ(run({0, 0, 1, 0}), (std::vector<std::string>{game("y&tw=3.mjlog seat=3 room=7"),
-                                                         game("tw=2/x&tw=0.mjlog seat=0 room=0")}));
+  EXPECT_EQ(run({}), (std::vector<std::string>{game("y&tw=3.mjlog seat=3 room=7"),
+                                               game("tw=2/x&tw=0.mjlog seat=0 room=0")}));
 }
 
 TEST_F(WalkTest, LimitCountsTheNewestGamesThatCount) {
@@ -168,12 +172,12 @@ TEST_F(WalkTest, LimitCountsTheNewestGamesThatCount) {
   add("2027&tw=0.mjlog", gzip(log_text(HOUOU_TONNAN, "lobby=\"0\"") + "SKIP"));
   add("2028&tw=0.mjlog", "");  // empty: passed over before the limit is tested
 
-  EXPECT_EQ(run({0, 0, 1, 3}), (std::vector<std::string>{game("2025&tw=0.mjlog seat=0 room=0"),
-                                                         game("2024&tw=0.mjlog seat=0 room=0"),
-                                                         game("2023&tw=0.mjlog seat=0 room=0")}));
+  EXPECT_EQ(run({.recent = 3}), (std::vector<std::string>{game("2025&tw=0.mjlog seat=0 room=0"),
+                                                          game("2024&tw=0.mjlog seat=0 room=0"),
+                                                          game("2023&tw=0.mjlog seat=0 room=0")}));
   EXPECT_EQ(errors, std::vector<std::string>{"E1-4 in [" + game("2027&tw=0.mjlog") + "]"});
-  EXPECT_EQ(run({0, 0, 1, 100}).size(), 5u);
-  EXPECT_EQ(run({0, 0, 1, 0}).size(), 5u);
+  EXPECT_EQ(run({.recent = 100}).size(), 5u);
+  EXPECT_EQ(run({}).size(), 5u);
 }
 
 TEST_F(WalkTest, FilesThatCannotBeUsedAreLoggedInWalkOrder) {
@@ -190,12 +194,12 @@ TEST_F(WalkTest, FilesThatCannotBeUsedAreLoggedInWalkOrder) {
   const auto line = [&](const char* code, const char* name) {
     return std::string(code) + " in [" + game(name) + "]";
   };
-  EXPECT_EQ(run({0, 0, 1, 10}).size(), 1u);
+  EXPECT_EQ(run({.recent = 10}).size(), 1u);
   EXPECT_EQ(errors,
             (std::vector<std::string>{line("E1-1", "09.mjlog"), line("E1-7", "08&tw=1.mjlog"),
                                       line("E1-2", "07&tw=1.mjlog"), line("E1-3", "06&tw=1.mjlog"),
                                       line("E1-3", "03&tw=1.mjlog")}));
-  EXPECT_EQ(run({0, 0, 1, 10}, gamelog::FileErrorFamily::e3).size(), 1u);
+  EXPECT_EQ(run({.recent = 10}, gamelog::FileErrorFamily::e3).size(), 1u);
   EXPECT_EQ(errors,
             (std::vector<std::string>{line("E3-1", "09.mjlog"), line("E3-4", "08&tw=1.mjlog"),
                                       line("E3-2", "07&tw=1.mjlog"), line("E3-3", "06&tw=1.mjlog"),
@@ -216,30 +220,30 @@ TEST_F(WalkTest, TheEmptySeatOfAThreePlayerGameIsNoSeat) {
   };
   struct Case {
     const char* name;
-    std::int64_t players;
+    gamelog::PlayerFilter players;
     gamelog::FileErrorFamily family;
     std::vector<std::string> games;
     std::vector<std::string> errors;
   };
   const Case cases[] = {
       {"both counts, overall",
-       3,
+       gamelog::PlayerFilter::both,
        gamelog::FileErrorFamily::e1,
        {game("3&tw=3.mjlog seat=3 room=0"), game("4&tw=2.mjlog seat=2 room=4")},
        {line("E1-1", "1&tw=3.mjlog"), line("E1-1", "2&tw=3.mjlog")}},
       {"three players, winning hands",
-       2,
+       gamelog::PlayerFilter::three,
        gamelog::FileErrorFamily::e3,
        {game("4&tw=2.mjlog seat=2 room=4")},
        {line("E3-1", "1&tw=3.mjlog"), line("E3-1", "2&tw=3.mjlog")}},
       {"four players: the filter drops the games first",
-       1,
+       gamelog::PlayerFilter::four,
        gamelog::FileErrorFamily::e1,
        {game("3&tw=3.mjlog seat=3 room=0")},
        {}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> games = run({0, 0, c.players, 0}, c.family);
+    std::vector<std::string> games = run({.players = c.players}, c.family);
     std::sort(games.begin(), games.end());
     std::sort(errors.begin(), errors.end());
     EXPECT_EQ(games, c.games) << c.name;
@@ -266,18 +270,18 @@ TEST_F(WalkTest, PeriodPassesOverFilesOutsideItUnread) {
     return std::string(code) + " in [" + game(name) + "]";
   };
 
-  EXPECT_EQ(run({0, 0, 1, 10, {day(6, 1), day(6, 30)}}),
+  EXPECT_EQ(run({.recent = 10, .period = {day(6, 1), day(6, 30)}}),
             (std::vector<std::string>{game("2023063023gm&tw=0.mjlog seat=0 room=0"),
                                       game("2023060100gm&tw=0.mjlog seat=0 room=0")}));
   EXPECT_EQ(errors, (std::vector<std::string>{line("E1-2", "2023061500gm&tw=0.mjlog"),
                                               line("E1-1", "2023010100gm.mjlog")}));
-  EXPECT_EQ(run({0, 0, 1, 1, {day(6, 1), std::nullopt}}),
+  EXPECT_EQ(run({.recent = 1, .period = {day(6, 1), std::nullopt}}),
             std::vector<std::string>{game("2023063023gm&tw=0.mjlog seat=0 room=0")});
-  EXPECT_EQ(run({0, 0, 1, 10, {std::nullopt, day(5, 31)}}),
+  EXPECT_EQ(run({.recent = 10, .period = {std::nullopt, day(5, 31)}}),
             std::vector<std::string>{game("2023053123gm&tw=0.mjlog seat=0 room=0")});
   EXPECT_EQ(errors, std::vector<std::string>{line("E1-1", "2023010100gm.mjlog")});
   // A first day after the last day takes no game.
-  EXPECT_TRUE(run({0, 0, 1, 10, {day(7, 1), day(6, 1)}}).empty());
+  EXPECT_TRUE(run({.recent = 10, .period = {day(7, 1), day(6, 1)}}).empty());
   EXPECT_EQ(errors, std::vector<std::string>{line("E1-1", "2023010100gm.mjlog")});
 }
 
@@ -291,8 +295,10 @@ TEST_F(WalkTest, AFileThatVanishedIsUnreadable) {
 TEST_F(WalkTest, ThreadsChangeNothing) {
   add_mixed_files(300);
   for (const gamelog::Filters filters :
-       {gamelog::Filters{0, 0, 3, 0}, gamelog::Filters{0, 0, 1, 40},
-        gamelog::Filters{4, 2, 1, 7}}) {
+       {gamelog::Filters{.players = gamelog::PlayerFilter::both}, gamelog::Filters{.recent = 40},
+        gamelog::Filters{.room = gamelog::RoomFilter::ippan,
+        .length = gamelog::LengthFilter::east,
+        .recent = 7}}) {
     const std::vector<std::string> one_thread = run(filters, gamelog::FileErrorFamily::e1, 1);
     const std::vector<std::string> one_thread_errors = errors;
     for (const unsigned threads : {2u, 3u, 8u}) {
@@ -310,9 +316,9 @@ TEST_F(WalkTest, HeaderChecksumThatDoesNotMatchMakesTheFileDamaged) {
   add("2&tw=0.mjlog", test_support::gzip_with_header_checksum(text, true));
   add("1&tw=0.mjlog", test_support::gzip_with_header_checksum(text, false));
 
-  EXPECT_EQ(run({0, 0, 1, 10}), std::vector<std::string>{game("2&tw=0.mjlog seat=0 room=0")});
+  EXPECT_EQ(run({.recent = 10}), std::vector<std::string>{game("2&tw=0.mjlog seat=0 room=0")});
   EXPECT_EQ(errors, std::vector<std::string>{"E1-7 in [" + game("1&tw=0.mjlog") + "]"});
-  EXPECT_EQ(run({0, 0, 1, 10}, gamelog::FileErrorFamily::e3).size(), 1u);
+  EXPECT_EQ(run({.recent = 10}, gamelog::FileErrorFamily::e3).size(), 1u);
   EXPECT_EQ(errors, std::vector<std::string>{"E3-4 in [" + game("1&tw=0.mjlog") + "]"});
 }
 
@@ -328,7 +334,7 @@ TEST_F(WalkTest, SummaryCountsFilesPassedOverWithTheirLine) {
   add("06&tw=0.mjlog", gzip(log_text(SANMA_JOUKYUU, "lobby=\"0\"")));  // filtered: no line
   add("07&tw=0.mjlog", "");                                            // empty: no line
 
-  EXPECT_EQ(run({0, 0, 1, 0}).size(), 2u);
+  EXPECT_EQ(run({}).size(), 2u);
   EXPECT_EQ(summary.status, gamelog::WalkStatus::completed);
   EXPECT_EQ(summary.files_listed, 7u);
   EXPECT_EQ(summary.files_passed_over, 3u);
@@ -343,7 +349,7 @@ TEST_F(WalkTest, SummaryCountsFilesPassedOverWithTheirLine) {
 TEST_F(WalkTest, WorkersThatCannotStartLeaveTheWalkToTheOthers) {
   add_mixed_files(200);
   for (const gamelog::Filters filters :
-       {gamelog::Filters{0, 0, 3, 0}, gamelog::Filters{0, 0, 1, 30}}) {
+       {gamelog::Filters{.players = gamelog::PlayerFilter::both}, gamelog::Filters{.recent = 30}}) {
     const std::vector<std::string> one_thread = run(filters);
     const std::vector<std::string> one_thread_errors = errors;
     for (const unsigned can_start : {0u, 1u, 2u}) {
@@ -382,7 +388,7 @@ TEST_F(WalkTest, AFailureEndsTheWalkAsFailedWithItsProblem) {
     for (const unsigned threads : {1u, 2u, 4u}) {
       // Newest first: 49 to 46 come before the failing file.
       const std::vector<std::string> games =
-          run({0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, threads);
+          run({.recent = 1000}, gamelog::FileErrorFamily::e1, threads);
       EXPECT_EQ(summary.status, gamelog::WalkStatus::failed) << c.name << ", " << threads;
       EXPECT_NE(summary.problem.find("bad_alloc"), std::string::npos) << summary.problem;
       if (c.marker == std::string_view("THROW")) {
@@ -392,7 +398,7 @@ TEST_F(WalkTest, AFailureEndsTheWalkAsFailedWithItsProblem) {
       EXPECT_EQ(games.size(), 4u) << c.name << ", " << threads;
       EXPECT_EQ(summary.files_listed, 40u);
 
-      EXPECT_EQ(run({0, 0, 1, 4}, gamelog::FileErrorFamily::e1, threads).size(), 4u);
+      EXPECT_EQ(run({.recent = 4}, gamelog::FileErrorFamily::e1, threads).size(), 4u);
       EXPECT_EQ(summary.status, gamelog::WalkStatus::completed) << c.name << ", " << threads;
     }
   }
@@ -403,7 +409,7 @@ TEST_F(WalkTest, AFailureEndsTheWalkAsFailedWithItsProblem) {
 TEST_F(WalkTest, AStopEndsTheWalkBeforeTheNextFile) {
   const std::string good = log_text(HOUOU_TONNAN, "lobby=\"0\"");
   for (int i = 10; i < 50; ++i) add(std::to_string(i) + "&tw=0.mjlog", gzip(good));
-  const std::vector<std::string> all = run({0, 0, 1, 1000});
+  const std::vector<std::string> all = run({.recent = 1000});
   ASSERT_EQ(all.size(), 40u);
 
   for (const unsigned threads : {1u, 4u}) {
@@ -417,7 +423,7 @@ TEST_F(WalkTest, AStopEndsTheWalkBeforeTheNextFile) {
       if (done == 5) source.request_stop();
     };
     EXPECT_EQ(
-        run_with({0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, options, gamelog::start_thread),
+        run_with({.recent = 1000}, gamelog::FileErrorFamily::e1, options, gamelog::start_thread),
         std::vector<std::string>(all.begin(), all.begin() + 5))
         << threads << " threads";
     EXPECT_EQ(summary.status, gamelog::WalkStatus::stopped);
@@ -427,8 +433,7 @@ TEST_F(WalkTest, AStopEndsTheWalkBeforeTheNextFile) {
     std::stop_source stopped_before;
     stopped_before.request_stop();
     options.stop = stopped_before.get_token();
-    EXPECT_TRUE(run_with({0, 0, 1, 0}, gamelog::FileErrorFamily::e1, options, gamelog::start_thread)
-                    .empty());
+    EXPECT_TRUE(run_with({}, gamelog::FileErrorFamily::e1, options, gamelog::start_thread).empty());
     EXPECT_EQ(summary.status, gamelog::WalkStatus::stopped);
   }
 }

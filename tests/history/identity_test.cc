@@ -88,20 +88,25 @@ class HistoryIdentity : public testing::Test {
 TEST_F(HistoryIdentity, RecordsSumToTheOverallCounters) {
   const auto day = [](int year, int month, int d) { return calendar::Day{year, month, d}; };
   const gamelog::Filters settings[] = {
-      {0, 0, 1, 0},
-      {0, 0, 2, 0},
-      {0, 0, 3, 0},
-      {1, 0, 1, 0},
-      {4, 2, 3, 0},
-      {0, 0, 1, 50},
-      {0, 0, 3, 7},
-      {0, 0, 1, 0, {day(2023, 1, 1), std::nullopt}},
-      {0, 0, 3, 20, {std::nullopt, day(2024, 6, 30)}},
+      {},
+      {.players = gamelog::PlayerFilter::three},
+      {.players = gamelog::PlayerFilter::both},
+      {.room = gamelog::RoomFilter::houou},
+      {.room = gamelog::RoomFilter::ippan,
+       .length = gamelog::LengthFilter::east,
+       .players = gamelog::PlayerFilter::both},
+      {.recent = 50},
+      {.players = gamelog::PlayerFilter::both, .recent = 7},
+      {.period = {day(2023, 1, 1), std::nullopt}},
+      {.players = gamelog::PlayerFilter::both,
+       .recent = 20,
+       .period = {std::nullopt, day(2024, 6, 30)}},
   };
   for (const gamelog::Filters& filters : settings) {
     SCOPED_TRACE(testing::Message()
-                 << "room " << filters.room << " length " << filters.length << " players "
-                 << filters.players << " recent " << filters.recent);
+                 << "room " << static_cast<int>(filters.room) << " length "
+                 << static_cast<int>(filters.length) << " players "
+                 << static_cast<int>(filters.players) << " recent " << filters.recent);
     const std::filesystem::path overall_log = logs_->folder().path() / "overall.log";
     const std::filesystem::path history_log = logs_->folder().path() / "history.log";
     std::filesystem::remove(overall_log);
@@ -162,10 +167,11 @@ TEST_F(HistoryIdentity, TheCorpusHoldsDamage) {
   const std::filesystem::path log = logs_->folder().path() / "damage.log";
   {
     gamelog::ErrorLog error_log(log);
-    EXPECT_EQ(
-        statistics::run({statistics::Method::history, folder(), {0, 0, 3, 0}}, {error_log, {}})
-            .status,
-        statistics::RunStatus::completed);
+    EXPECT_EQ(statistics::run(
+                  {statistics::Method::history, folder(), {.players = gamelog::PlayerFilter::both}},
+                  {error_log, {}})
+                  .status,
+              statistics::RunStatus::completed);
   }
   std::map<std::string, int> codes;
   for (const std::string& message : test_support::error_messages(log)) {

@@ -72,9 +72,9 @@ class HostileErrorLog : public testing::Test {
 
   // The overall statistics over logs(), newest first (so in a known order).
   std::int64_t walk() const {
-    overall::Aggregation aggregation(1);
+    overall::Aggregation aggregation(gamelog::PlayerFilter::four);
     gamelog::ErrorLog error_log(log_file());
-    EXPECT_EQ(gamelog::walk(logs().string(), {0, 0, 1, 1000}, gamelog::FileErrorFamily::e1,
+    EXPECT_EQ(gamelog::walk(logs().string(), {.recent = 1000}, gamelog::FileErrorFamily::e1,
                             error_log, aggregation, {1, {}})
                   .status,
               gamelog::WalkStatus::completed);

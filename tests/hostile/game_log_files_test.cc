@@ -65,9 +65,9 @@ struct WalkResult {
 
 // Runs the overall statistics' walk over `folder`, newest first (so in a known order).
 WalkResult walk_overall(const fs::path& folder, gamelog::ErrorLog& error_log) {
-  overall::Aggregation aggregation(1);
-  EXPECT_EQ(gamelog::walk(folder.string(), {0, 0, 1, 1000}, gamelog::FileErrorFamily::e1, error_log,
-                          aggregation, {1, {}})
+  overall::Aggregation aggregation(gamelog::PlayerFilter::four);
+  EXPECT_EQ(gamelog::walk(folder.string(), {.recent = 1000}, gamelog::FileErrorFamily::e1,
+                          error_log, aggregation, {1, {}})
                 .status,
             gamelog::WalkStatus::completed);
   return {aggregation.game_count(), {}};
@@ -168,7 +168,7 @@ class RemovingAggregation {
 
  private:
   fs::path victim_;
-  overall::Aggregation inner_{1};
+  overall::Aggregation inner_{gamelog::PlayerFilter::four};
 };
 
 TEST_F(HostileFiles, FileRemovedDuringTheWalkIsSkippedWithItsLine) {
@@ -180,7 +180,7 @@ TEST_F(HostileFiles, FileRemovedDuringTheWalkIsSkippedWithItsLine) {
   {
     gamelog::ErrorLog error_log(log_file());
     // Newest first, one file at a time: 3 is added before 2 is read.
-    EXPECT_EQ(gamelog::walk(logs().string(), {0, 0, 1, 1000}, gamelog::FileErrorFamily::e1,
+    EXPECT_EQ(gamelog::walk(logs().string(), {.recent = 1000}, gamelog::FileErrorFamily::e1,
                             error_log, aggregation, {1, {}})
                   .status,
               gamelog::WalkStatus::completed);

@@ -48,7 +48,7 @@ TEST(LongTexts, BothStepsEndAndCountWhatTheyFind) {
   for (const LongText& c : cases) {
     const gamelog::GameInput game{"x&tw=0.mjlog", 0, c.text, 169, 0, 0, gamelog::seat_markers(0)};
 
-    const overall::GameResult scanned = overall::scan_game(game, 1);
+    const overall::GameResult scanned = overall::scan_game(game, gamelog::PlayerFilter::four);
     EXPECT_TRUE(scanned.counted) << c.name;
     EXPECT_EQ(overall::all(scanned.counters.rounds), 1) << c.name;
     EXPECT_EQ(overall::all(scanned.counters.wins), c.wins) << c.name;

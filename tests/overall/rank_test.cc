@@ -34,28 +34,33 @@ Counters with_placements(std::initializer_list<Placements> rooms) {
 
 TEST(StableRank, FromPlacementsByRoom) {
   struct Case {
-    std::int64_t players;
+    gamelog::PlayerFilter players;
     Counters counters;
     const char* text;
   };
   const Case cases[] = {
-      {1, with_placements({{0, {2, 3, 3, 2}}}), "八段.50"},
-      {1, with_placements({{6, {3, 3, 2, 2}}}), "二段.50"},
-      {1, with_placements({{6, {0, 0, 0, 5}}}), "３級.00"},
-      {1, with_placements({{0, {0, 0, 0, 1}}, {1, {1, 0, 0, 0}}}), "二段.40"},
-      {1, with_placements({{0, {3, 3, 2, 2}}}), "11段.50"},
-      {2, with_placements({{0, {3, 4, 3, 0}}}), "七段.00"},
-      {1, with_placements({{0, {1, 0, 0, 1}}}), "四段.00"},
-      {1, with_placements({{0, {1, 0, 0, 1}}, {8, {0, 2, 0, 0}}}), "八段.00"},
+      {gamelog::PlayerFilter::four, with_placements({{0, {2, 3, 3, 2}}}), "八段.50"},
+      {gamelog::PlayerFilter::four, with_placements({{6, {3, 3, 2, 2}}}), "二段.50"},
+      {gamelog::PlayerFilter::four, with_placements({{6, {0, 0, 0, 5}}}), "３級.00"},
+      {gamelog::PlayerFilter::four, with_placements({{0, {0, 0, 0, 1}}, {1, {1, 0, 0, 0}}}),
+       "二段.40"},
+      {gamelog::PlayerFilter::four, with_placements({{0, {3, 3, 2, 2}}}), "11段.50"},
+      {gamelog::PlayerFilter::three, with_placements({{0, {3, 4, 3, 0}}}), "七段.00"},
+      {gamelog::PlayerFilter::four, with_placements({{0, {1, 0, 0, 1}}}), "四段.00"},
+      {gamelog::PlayerFilter::four, with_placements({{0, {1, 0, 0, 1}}, {8, {0, 2, 0, 0}}}),
+       "八段.00"},
       // Between -1 and 0 the title is that of the absolute value; a tie rounds to even.
-      {1, with_placements({{0, {0, 1, 0, 2}}}), "１級.50"},
-      {1, with_placements({{0, {0, 1, 1, 2}}, {8, {1, 0, 0, 0}}}), "１級.62"},
+      {gamelog::PlayerFilter::four, with_placements({{0, {0, 1, 0, 2}}}), "１級.50"},
+      {gamelog::PlayerFilter::four, with_placements({{0, {0, 1, 1, 2}}, {8, {1, 0, 0, 0}}}),
+       "１級.62"},
       // Below the table of titles: the dan number itself.
-      {1, with_placements({{1, {0, 0, 0, 4}}, {8, {21, 0, 0, 0}}}), "-12段.50"},
-      {1, with_placements({{8, {3, 1, 0, 2}}}), "---"},
-      {2, with_placements({{8, {1, 1, 1, 0}}}), "---"},
-      {1, with_placements({{0, {1, 1, 1, 0}}, {8, {0, 0, 0, 4}}}), "∞段.00"},
-      {2, with_placements({{0, {1, 1, 0, 0}}}), "∞段.00"},
+      {gamelog::PlayerFilter::four, with_placements({{1, {0, 0, 0, 4}}, {8, {21, 0, 0, 0}}}),
+       "-12段.50"},
+      {gamelog::PlayerFilter::four, with_placements({{8, {3, 1, 0, 2}}}), "---"},
+      {gamelog::PlayerFilter::three, with_placements({{8, {1, 1, 1, 0}}}), "---"},
+      {gamelog::PlayerFilter::four, with_placements({{0, {1, 1, 1, 0}}, {8, {0, 0, 0, 4}}}),
+       "∞段.00"},
+      {gamelog::PlayerFilter::three, with_placements({{0, {1, 1, 0, 0}}}), "∞段.00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(overall::stable_rank_text(c.counters, c.players), c.text) << c.text;
@@ -96,7 +101,7 @@ TEST(StableDan, NumberBehindTheText) {
 TEST(StableRank, ATextOfElevenBelowElevenIsTheTopTitle) {
   // The stable rank is a hair below 11.0: its text reads 11.00, but it keeps the title form.
   const Counters c = with_placements({{1, {0, 3, 0, 2}}, {8, {17, 0, 0, 0}}});
-  EXPECT_EQ(overall::stable_rank_text(c, 1), "天鳳.00");
+  EXPECT_EQ(overall::stable_rank_text(c, gamelog::PlayerFilter::four), "天鳳.00");
 }
 
 TEST(OpponentsRank, TitleOrDanNumber) {

@@ -26,7 +26,7 @@ void expect_table(const report::Table& table, const std::vector<Expected>& rows)
 }
 
 TEST(OverallReport, LayoutOfTheSevenTables) {
-  const report::Report report = overall::build_report(Counters{}, 1);
+  const report::Report report = overall::build_report(Counters{}, gamelog::PlayerFilter::four);
   EXPECT_EQ(report.method, "overall");
   const std::pair<const char*, int> titles[] = {
       {"総合データ", 1}, {"終局データ", 1}, {"和了データ", 2}, {"放銃データ", 2},
@@ -62,7 +62,7 @@ TEST(OverallReport, BandedRowsOfEveryTable) {
     Counters c;
     c.games = games;
     c.placements[0] = c.placements_by_room[0][0] = games;
-    const report::Report report = overall::build_report(c, 1);
+    const report::Report report = overall::build_report(c, gamelog::PlayerFilter::four);
     ASSERT_EQ(report.tables.size(), std::size(cases));
     for (std::size_t t = 0; t < report.tables.size(); ++t) {
       const report::Table& table = report.tables[t];
@@ -75,7 +75,7 @@ TEST(OverallReport, BandedRowsOfEveryTable) {
 }
 
 TEST(OverallReport, WithoutGames) {
-  const report::Report report = overall::build_report(Counters{}, 1);
+  const report::Report report = overall::build_report(Counters{}, gamelog::PlayerFilter::four);
   expect_table(report.tables[0], {
                                      {"試合数", "       0", false},
                                      {"1位", "       0", true},
@@ -115,23 +115,24 @@ TEST(OverallReport, SummaryWithGames) {
   c.final_point_sum = 12.5;
   c.opponents_rank_sum = 464;            // 15.47 per opponent
   c.opponents_rate_sum = 30 * 1900.125;  // an exact tie, which rounds to the even digit
-  expect_table(overall::build_report(c, 1).tables[0], {
-                                                          {"試合数", "      10", false},
-                                                          {"1位", "       2", true},
-                                                          {"2位", "       3", true},
-                                                          {"3位", "       3", true},
-                                                          {"4位", "       2", true},
-                                                          {"1位率", "   0.200", false},
-                                                          {"2位率", "   0.300", false},
-                                                          {"3位率", "   0.300", false},
-                                                          {"4位率", "   0.200", false},
-                                                          {"平均順位", "   2.500", true},
-                                                          {"安定段位", "  八段.50", false},
-                                                          {"局数", "      95", true},
-                                                          {"得点", "   +12.5", false},
-                                                          {"他家段位", "  六段.47", true},
-                                                          {"他家R", " 1900.12", false},
-                                                      });
+  expect_table(overall::build_report(c, gamelog::PlayerFilter::four).tables[0],
+               {
+                   {"試合数", "      10", false},
+                   {"1位", "       2", true},
+                   {"2位", "       3", true},
+                   {"3位", "       3", true},
+                   {"4位", "       2", true},
+                   {"1位率", "   0.200", false},
+                   {"2位率", "   0.300", false},
+                   {"3位率", "   0.300", false},
+                   {"4位率", "   0.200", false},
+                   {"平均順位", "   2.500", true},
+                   {"安定段位", "  八段.50", false},
+                   {"局数", "      95", true},
+                   {"得点", "   +12.5", false},
+                   {"他家段位", "  六段.47", true},
+                   {"他家R", " 1900.12", false},
+               });
 }
 
 TEST(OverallReport, PointsText) {
@@ -144,7 +145,9 @@ TEST(OverallReport, PointsText) {
     c.games = 1;
     c.placements[0] = c.placements_by_room[0][0] = 1;
     c.final_point_sum = final_point_sum;
-    EXPECT_EQ(overall::build_report(c, 1).tables[0].rows[12].values[0], text) << final_point_sum;
+    EXPECT_EQ(overall::build_report(c, gamelog::PlayerFilter::four).tables[0].rows[12].values[0],
+              text)
+        << final_point_sum;
   }
 }
 
@@ -164,7 +167,7 @@ TEST(OverallReport, RoundTablesAndTheirGuards) {
   c.riichi_tsumo_wins = {0, 1};
   c.riichi_ippatsu_tsumo_wins = {0, 1};
   c.riichi_gains = {0, -2050};
-  const report::Report report = overall::build_report(c, 1);
+  const report::Report report = overall::build_report(c, gamelog::PlayerFilter::four);
   const auto value = [&](std::size_t table, std::size_t row) {
     return report.tables[table].rows[row].values[0];
   };

@@ -20,7 +20,8 @@ constexpr const char* HEADER =
     R"(<TAIKYOKU oya="0"/>)";
 constexpr const char* OWARI = R"(<X owari="250,10.0,250,20.0,250,-10.0,250,-20.0" />)";
 
-GameResult scan(const std::string& tags, int player_seat = 0, std::int64_t players = 1,
+GameResult scan(const std::string& tags, int player_seat = 0,
+                gamelog::PlayerFilter players = gamelog::PlayerFilter::four,
                 const std::string& header = HEADER, const std::string& owari = OWARI,
                 int room_code = 0) {
   const std::string text = header + tags + owari + "</mjloggm>";
@@ -58,7 +59,7 @@ TEST(GameHeader, PlacementsAndOpponentSums) {
 TEST(GameHeader, ThreePlayerFormAndTies) {
   // Seat 3 is left out of every sum and of the placement in the three-player form.
   const std::string owari = R"(<X owari="300,30.0,250,30.0,200,-10.0,250,99.0" />)";
-  const GameResult result = scan("", 0, 2, HEADER, owari, 3);
+  const GameResult result = scan("", 0, gamelog::PlayerFilter::three, HEADER, owari, 3);
   const Counters& c = result.counters;
   EXPECT_EQ(c.placements[0], 1);  // an equal value does not lower the placement
   EXPECT_EQ(c.placements_by_room[0][3], 1);
@@ -68,9 +69,9 @@ TEST(GameHeader, ThreePlayerFormAndTies) {
 
   // Placement 4 and beyond count as 4th.
   const std::string last = R"(<X owari="0,-50.0,0,1.0,0,2.0,0,3.0" />)";
-  EXPECT_EQ(scan("", 0, 1, HEADER, last).counters.placements[3], 1);
-  EXPECT_EQ(scan("", 0, 3, HEADER, last).counters.placements[3], 0);
-  EXPECT_EQ(scan("", 0, 3, HEADER, last).counters.placements[2], 1);
+  EXPECT_EQ(scan("", 0, gamelog::PlayerFilter::four, HEADER, last).counters.placements[3], 1);
+  EXPECT_EQ(scan("", 0, gamelog::PlayerFilter::both, HEADER, last).counters.placements[3], 0);
+  EXPECT_EQ(scan("", 0, gamelog::PlayerFilter::both, HEADER, last).counters.placements[2], 1);
 }
 
 TEST(GameHeader, MissingOrUnreadableAttributesSkipTheGame) {
@@ -90,7 +91,7 @@ TEST(GameHeader, MissingOrUnreadableAttributesSkipTheGame) {
        R"(<X owari="0,1.0,0,2,0,3.0,0,4.0" />)", ErrorCode::E1_6},
   };
   for (const Case& c : cases) {
-    const GameResult result = scan(init(0), 0, 1, c.header, c.owari);
+    const GameResult result = scan(init(0), 0, gamelog::PlayerFilter::four, c.header, c.owari);
     EXPECT_FALSE(result.counted) << c.header;
     EXPECT_EQ(result.errors, std::vector<ErrorCode>{c.code}) << c.header;
     EXPECT_EQ(all(result.counters.rounds), 0);
@@ -98,8 +99,8 @@ TEST(GameHeader, MissingOrUnreadableAttributesSkipTheGame) {
   }
   // The group of a seat that the three-player form leaves out is never read.
   const std::string header = go + R"(<UN dan="1,1,1,1" rate="1.0,1.0,1.0,9x9"/>)";
-  EXPECT_TRUE(scan("", 0, 2, header).counted);
-  EXPECT_FALSE(scan("", 3, 2, header).counted);
+  EXPECT_TRUE(scan("", 0, gamelog::PlayerFilter::three, header).counted);
+  EXPECT_FALSE(scan("", 3, gamelog::PlayerFilter::three, header).counted);
 }
 
 TEST(RoundScan, RiichiDeclaredButNeverAccepted) {

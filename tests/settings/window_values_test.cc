@@ -117,6 +117,37 @@ TEST(IntegerText, StoredTextThatIsNoIntegerGivesTheDefault) {
   EXPECT_EQ(IntegerValue(INT64_MINIMUM).decimal(), "-9223372036854775808");
 }
 
+// Every integer stands for one filter: those that the window's buttons have
+// for their own, the others for the filter that they keep the games of.
+TEST(FilterCodes, EveryIntegerGivesTheFilterThatItKeepsTheGamesOf) {
+  using R = gamelog::RoomFilter;
+  using L = gamelog::LengthFilter;
+  using P = gamelog::PlayerFilter;
+  struct Case {
+    std::int64_t code;
+    R room;
+    L length;
+    P players;
+  };
+  const Case cases[] = {
+      {INT64_MINIMUM, R::every, L::every, P::both},
+      {-1, R::every, L::every, P::both},
+      {0, R::every, L::every, P::both},
+      {1, R::houou, L::east_south, P::four},
+      {2, R::tokujou, L::east, P::three},
+      {3, R::joukyuu, L::every, P::both},
+      {4, R::ippan, L::every, P::both},
+      {5, R::ippan, L::every, P::both},
+      {9, R::ippan, L::every, P::both},
+      {INT64_MAXIMUM, R::ippan, L::every, P::both},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(room_filter(c.code), c.room) << c.code;
+    EXPECT_EQ(length_filter(c.code), c.length) << c.code;
+    EXPECT_EQ(player_filter(c.code), c.players) << c.code;
+  }
+}
+
 struct FolderCase {
   std::string_view name;
   std::map<std::string, std::string, std::less<>> variables;

@@ -21,7 +21,7 @@ constexpr int FOUR_PLAYERS = 169;  // 鳳凰 東南 with red fives
 situations::GameResult analyse(const std::string& text, int seat, std::string path = "") {
   if (path.empty()) path = "game&tw=" + std::to_string(seat) + ".mjlog";
   const gamelog::GameInput game = gamelog::make_game_input(path, seat, text, FOUR_PLAYERS, 0);
-  return situations::analyse_game(game, 1);
+  return situations::analyse_game(game, gamelog::PlayerFilter::four);
 }
 
 Counters counters_of(const std::string& text, int seat, std::string path = "") {

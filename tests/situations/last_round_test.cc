@@ -122,7 +122,8 @@ TEST(LastRound, EnteringPositionAndFinalPlacement) {
     const std::string text = game_text(c);
     const gamelog::GameInput game = gamelog::make_game_input(path, c.seat, text, c.type_bits, 0);
     const situations::GameResult result =
-        situations::analyse_game(game, c.type_bits == THREE_PLAYERS ? 2 : 1);
+        situations::analyse_game(game, c.type_bits == THREE_PLAYERS ? gamelog::PlayerFilter::three
+                                                                    : gamelog::PlayerFilter::four);
     ASSERT_EQ(result.fault, replay::Fault::none) << replay::fault_text(result.fault);
     const situations::Counters& counters = result.counters;
     EXPECT_EQ(counters.by_seat[c.seat], (situations::PlacementTally{1, c.placement}));

@@ -75,8 +75,8 @@ TEST(SituationsRun, UnreadableScoresWriteTheReplayLine) {
 
 // The player's place as the overall statistics count it: the seats that the filter's form
 // reads with more final points.
-int placement(const loggen::Game& game, std::int64_t players) {
-  const int seats = players == 1 ? 4 : 3;
+int placement(const loggen::Game& game, gamelog::PlayerFilter players) {
+  const int seats = players == gamelog::PlayerFilter::four ? 4 : 3;
   int place = 1;
   for (int s = 0; s < seats; ++s) {
     if (game.final_points[s] > game.final_points[game.whoami]) ++place;
@@ -101,8 +101,9 @@ class GeneratedGames : public testing::Test {
 
 // The games and rounds counted are those of the play analysis, for every player-count filter.
 TEST_F(GeneratedGames, SameGamesAndRoundsAsThePlayAnalysis) {
-  for (const std::int64_t players : {1, 2, 0}) {
-    SCOPED_TRACE(players);
+  for (const gamelog::PlayerFilter players :
+       {gamelog::PlayerFilter::four, gamelog::PlayerFilter::three, gamelog::PlayerFilter::both}) {
+    SCOPED_TRACE(static_cast<int>(players));
     gamelog::Filters filters;
     filters.players = players;
     const auto log_file = logs_->folder().path() / "errors.log";
@@ -118,7 +119,7 @@ TEST_F(GeneratedGames, SameGamesAndRoundsAsThePlayAnalysis) {
 // The last round, the seats and the dealer rounds as the generator's records tell them, over
 // four- and three-player games together.
 TEST_F(GeneratedGames, FiguresOfTheRecords) {
-  constexpr std::int64_t BOTH = 0;
+  constexpr gamelog::PlayerFilter BOTH = gamelog::PlayerFilter::both;
   situations::Counters expected;
   for (const loggen::Game& game : logs_->games()) {
     const int players = game.three_player ? 3 : 4;

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
+#include "gamelog/filters.h"
 #include "statistics/statistics.h"
 
 namespace app {
@@ -19,6 +21,14 @@ inline constexpr Choice ROOM_CHOICES[] = {
     {"全て", 0}, {"鳳凰", 1}, {"特上", 2}, {"上級", 3}, {"一般", 4}};
 inline constexpr Choice LENGTH_CHOICES[] = {{"全て", 0}, {"東南", 1}, {"東風", 2}};
 inline constexpr Choice PLAYER_CHOICES[] = {{"四麻", 1}, {"三麻", 2}};
+
+// The value of the button that stands for a filter: the filters take the
+// values of the buttons.
+template <typename Filter>
+constexpr int choice_value(Filter filter) {
+  static_assert(std::is_enum_v<Filter>);
+  return static_cast<int>(filter);
+}
 
 // The label of the choice with `value`, or nullptr when no button has it.
 inline const char* label_of(std::span<const Choice> choices, std::int64_t value) {

@@ -100,9 +100,9 @@ void MainWindow::start_clicked() {
   statistics::RunRequest request{
       method.method,
       folder,
-      {room_.value().value(),
-       length_.value().value(),
-       players_.value().value(),
+      {settings::room_filter(room_.value().value()),
+       settings::length_filter(length_.value().value()),
+       settings::player_filter(players_.value().value()),
        settings::recent_limit(recent),
        {calendar::parse_day(since), calendar::parse_day(until)}},
   };

@@ -16,16 +16,11 @@ namespace {
 constexpr const char* TITLE_SEPARATOR = " — ";
 constexpr const char* EVERY_GAME = "全試合";
 
-// The room, length and player-count values that keep only some games, as the
-// walk's filters read them; nothing where every game is kept.
-std::int64_t kept_room(std::int64_t room) {
-  return room <= 0 ? 0 : std::min<std::int64_t>(room, 4);
-}
-std::int64_t one_or_two(std::int64_t value) {
-  return value == 1 || value == 2 ? value : 0;
-}
-
-void add_choice(QStringList& parts, std::span<const Choice> choices, std::int64_t kept) {
+// The label of a filter that keeps only some games; nothing where it keeps
+// every game, which its value 0 stands for.
+template <typename Filter>
+void add_choice(QStringList& parts, std::span<const Choice> choices, Filter filter) {
+  const int kept = choice_value(filter);
   if (kept == 0) return;
   if (const char* label = label_of(choices, kept)) parts.append(QString::fromUtf8(label));
 }
@@ -52,9 +47,9 @@ std::string_view folder_last_name(std::string_view folder) {
 QString report_title(const char* method_label, const gamelog::Filters& filters,
                      std::string_view folder) {
   QStringList games;
-  add_choice(games, ROOM_CHOICES, kept_room(filters.room));
-  add_choice(games, LENGTH_CHOICES, one_or_two(filters.length));
-  add_choice(games, PLAYER_CHOICES, one_or_two(filters.players));
+  add_choice(games, ROOM_CHOICES, filters.room);
+  add_choice(games, LENGTH_CHOICES, filters.length);
+  add_choice(games, PLAYER_CHOICES, filters.players);
   if (filters.recent > 0) {
     games.append(QStringLiteral("最近%1試合").arg(filters.recent));
   }

@@ -287,18 +287,18 @@ TEST_F(MainWindowTest, StoredFilterTextsSelectButtonsAndReachTheRun) {
     const char* stored;
     const char* group;
     std::vector<std::string> checked;
-    std::int64_t gamelog::Filters::*filter;
-    std::int64_t received;
+    gamelog::Filters received;  // the room, length and player count of the run
   };
-  using F = gamelog::Filters;
+  using R = gamelog::RoomFilter;
+  using P = gamelog::PlayerFilter;
   const Case cases[] = {
-      {"lobby_type", "2", "room", {"特上"}, &F::room, 2},
-      {"lobby_type", "7", "room", {}, &F::room, 7},
-      {"lobby_type", "-1", "room", {}, &F::room, -1},
-      {"lobby_type", "02", "room", {}, &F::room, 2},
-      {"nan", "x", "length", {"全て"}, &F::length, 0},
-      {"sanma", "3", "players", {}, &F::players, 3},
-      {"sanma", "2.5", "players", {"四麻"}, &F::players, 1},
+      {"lobby_type", "2", "room", {"特上"}, {.room = R::tokujou}},
+      {"lobby_type", "7", "room", {}, {.room = R::ippan}},
+      {"lobby_type", "-1", "room", {}, {.room = R::every}},
+      {"lobby_type", "02", "room", {}, {.room = R::tokujou}},
+      {"nan", "x", "length", {"全て"}, {.length = gamelog::LengthFilter::every}},
+      {"sanma", "3", "players", {}, {.players = P::both}},
+      {"sanma", "2.5", "players", {"四麻"}, {.players = P::four}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
@@ -307,7 +307,10 @@ TEST_F(MainWindowTest, StoredFilterTextsSelectButtonsAndReachTheRun) {
     EXPECT_EQ(checked(c.group), c.checked);
     start();
     ASSERT_FALSE(runs_.empty());
-    EXPECT_EQ(runs_.back().filters.*c.filter, c.received);
+    const gamelog::Filters& received = runs_.back().filters;
+    EXPECT_EQ(received.room, c.received.room);
+    EXPECT_EQ(received.length, c.received.length);
+    EXPECT_EQ(received.players, c.received.players);
   }
 }
 
@@ -323,9 +326,9 @@ TEST_F(MainWindowTest, ClickedButtonsSetTheirValues) {
   ASSERT_EQ(runs_.size(), 1U);
   const statistics::RunRequest& run = runs_.front();
   EXPECT_EQ(run.method, statistics::Method::hands);
-  EXPECT_EQ(run.filters.room, 1);
-  EXPECT_EQ(run.filters.length, 2);
-  EXPECT_EQ(run.filters.players, 2);
+  EXPECT_EQ(run.filters.room, gamelog::RoomFilter::houou);
+  EXPECT_EQ(run.filters.length, gamelog::LengthFilter::east);
+  EXPECT_EQ(run.filters.players, gamelog::PlayerFilter::three);
 }
 
 // Each button of 集計方法 runs its own statistics, and a completed run of the
@@ -655,9 +658,9 @@ TEST_F(MainWindowTest, ValuesAreTheCheckedButtonsHoweverChosen) {
     start();
     ASSERT_EQ(runs_.size(), 1U);
     EXPECT_EQ(runs_.front().method, statistics::Method::hands);
-    EXPECT_EQ(runs_.front().filters.room, 1);
-    EXPECT_EQ(runs_.front().filters.length, 2);
-    EXPECT_EQ(runs_.front().filters.players, 2);
+    EXPECT_EQ(runs_.front().filters.room, gamelog::RoomFilter::houou);
+    EXPECT_EQ(runs_.front().filters.length, gamelog::LengthFilter::east);
+    EXPECT_EQ(runs_.front().filters.players, gamelog::PlayerFilter::three);
     EXPECT_NE(settings_text()->find(platform_lines("lobby_type = 1\nnan = 2\nsanma = 2\n")),
               std::string::npos);
   }

@@ -58,7 +58,7 @@ class HistoryWindowTest : public testing::Test {
 
   static std::string logs() { return logs_->text(); }
 
-  static history::GameList games(std::int64_t players) {
+  static history::GameList games(gamelog::PlayerFilter players) {
     gamelog::ErrorLog no_log;
     gamelog::Filters filters;
     filters.players = players;
@@ -110,7 +110,7 @@ class HistoryWindowTest : public testing::Test {
 // The charts are up at once, each with something drawn, and the reference
 // lines' source stands under them in a four-player run.
 TEST_F(HistoryWindowTest, OpensWithItsCharts) {
-  HistoryWindow& window = open(games(1));
+  HistoryWindow& window = open(games(gamelog::PlayerFilter::four));
   const std::vector<const TrendChart*> charts = charts_of(window);
   ASSERT_EQ(charts.size(), 5u);
   for (const TrendChart* chart : charts) {
@@ -126,15 +126,15 @@ TEST_F(HistoryWindowTest, OpensWithItsCharts) {
 TEST_F(HistoryWindowTest, ChartsTickAtRoundNumbersAndShowTheirLabelsWhole) {
   struct Case {
     const char* name;
-    std::int64_t players;
+    gamelog::PlayerFilter players;
     std::optional<QSize> size;  // the window's own size by default
     bool dates;
   };
   const Case cases[] = {
-      {"four players", 1, std::nullopt, true},
-      {"three players", 2, std::nullopt, true},
-      {"a low window", 1, QSize(1280, 700), false},
-      {"a narrower window", 1, QSize(1100, 900), true},
+      {"four players", gamelog::PlayerFilter::four, std::nullopt, true},
+      {"three players", gamelog::PlayerFilter::three, std::nullopt, true},
+      {"a low window", gamelog::PlayerFilter::four, QSize(1280, 700), false},
+      {"a narrower window", gamelog::PlayerFilter::four, QSize(1100, 900), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,15 +168,16 @@ TEST_F(HistoryWindowTest, ChartsTickAtRoundNumbersAndShowTheirLabelsWhole) {
 // The top room's averages are those of four-player games: a three-player
 // run shows no reference lines and no source.
 TEST_F(HistoryWindowTest, NoReferenceLinesForThreePlayers) {
-  HistoryWindow& window = open(games(2));
+  HistoryWindow& window = open(games(gamelog::PlayerFilter::three));
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("reference_source")), nullptr);
 }
 
 // The tables take the figures that the command-line report prints, and the
 // comparison's marked rows stand out.
 TEST_F(HistoryWindowTest, TablesShowTheFiguresOfTheReport) {
-  const history::HistoryResult expected = history::build_history(games(1), 50);
-  HistoryWindow& window = open(games(1));
+  const history::HistoryResult expected =
+      history::build_history(games(gamelog::PlayerFilter::four), 50);
+  HistoryWindow& window = open(games(gamelog::PlayerFilter::four));
   window.set_window_size(50);
   wait_for_figures();
   const auto* intervals = window.findChild<QTableWidget*>(QStringLiteral("interval_table"));
@@ -202,7 +203,7 @@ TEST_F(HistoryWindowTest, TablesShowTheFiguresOfTheReport) {
 // The save button writes the bytes that haineria-cli prints as CSV, for the
 // window size chosen.
 TEST_F(HistoryWindowTest, SavesTheCsvThatTheCommandLinePrints) {
-  open(games(1));
+  open(games(gamelog::PlayerFilter::four));
   EXPECT_EQ(saved_csv(), cli({"--method", "history", "--format", "csv"}));
   window_->set_window_size(20);
   EXPECT_EQ(saved_csv(), cli({"--method", "history", "--format", "csv", "--window", "20"}));
@@ -211,7 +212,7 @@ TEST_F(HistoryWindowTest, SavesTheCsvThatTheCommandLinePrints) {
 
 // A file that cannot be written is told to the user, and nothing else happens.
 TEST_F(HistoryWindowTest, AFailedSaveIsTold) {
-  HistoryWindow& window = open(games(1));
+  HistoryWindow& window = open(games(gamelog::PlayerFilter::four));
   EXPECT_FALSE(window.save_csv(
       QString::fromStdString((logs_->folder().path() / "no" / "such" / "x.csv").string())));
   EXPECT_EQ(problems_.size(), 1u);
@@ -219,7 +220,7 @@ TEST_F(HistoryWindowTest, AFailedSaveIsTold) {
 
 // Sorting by a column orders by its value; the game number breaks ties.
 TEST_F(HistoryWindowTest, GameListSortsByValue) {
-  HistoryWindow& window = open(games(1));
+  HistoryWindow& window = open(games(gamelog::PlayerFilter::four));
   auto* list = window.findChild<QTableView*>(QStringLiteral("game_list"));
   ASSERT_NE(list, nullptr);
   QAbstractItemModel& model = *list->model();

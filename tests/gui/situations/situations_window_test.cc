@@ -250,7 +250,7 @@ void expect_mean_pieces(const QChart& chart, const char* name,
 
 TEST_F(SituationsWindowTest, ChartsDrawTheChartDataWithGapsForEmptyGroups) {
   gamelog::Filters three_players;
-  three_players.players = 2;
+  three_players.players = gamelog::PlayerFilter::three;
   for (const ChartCase& c :
        chart_cases(run({}), run(three_players), run(gui_test::no_game_kept()))) {
     SCOPED_TRACE(c.name);

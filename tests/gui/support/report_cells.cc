@@ -74,10 +74,10 @@ gamelog::Filters no_game_kept() {
 
 std::vector<FilterCase> filter_cases() {
   gamelog::Filters three_players;
-  three_players.players = 2;
+  three_players.players = gamelog::PlayerFilter::three;
   gamelog::Filters recent_east_south;
   recent_east_south.recent = 7;
-  recent_east_south.length = 1;
+  recent_east_south.length = gamelog::LengthFilter::east_south;
   return {
       {"four players", {}, {}},
       {"three players", three_players, {"--players", "2"}},
