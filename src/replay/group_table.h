@@ -88,9 +88,9 @@ class GroupTable {
       if constexpr (Runs) {
         // A suit read backwards, 9 as 1, is just as far from complete; when that way ranks
         // earlier, its entry is in the table already.
-        Held backwards{};
-        std::reverse_copy(held.begin(), held.begin() + Kinds, backwards.begin());
-        if (backwards < held) {
+        if (backwards_ranks_earlier(held)) {
+          Held backwards{};
+          std::reverse_copy(held.begin(), held.begin() + Kinds, backwards.begin());
           entries_[at] = entries_[index(backwards.data(), total)];
           continue;
         }
@@ -149,6 +149,16 @@ class GroupTable {
     int k = 0;
     while (held[k] == 0) ++k;
     return k;
+  }
+
+  // The group read backwards is the lesser of the two, kind by kind from the lowest; a loop
+  // over the mirrored pairs, which the compiler keeps inline where comparing whole arrays
+  // calls memcmp for every way of the table.
+  static bool backwards_ranks_earlier(const Held& held) {
+    for (int low = 0, high = Kinds - 1; low < high; ++low, --high) {
+      if (held[low] != held[high]) return held[high] < held[low];
+    }
+    return false;
   }
 
   // `held` has the tiles of `shape` with its lowest kind at `low`.
