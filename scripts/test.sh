@@ -2,6 +2,8 @@
 # Installs what is missing, builds everything and runs every test: the suite
 # as built for use (the fuzz targets' seed corpora among it), the Linux
 # package, the Windows build's suite and its command-line report under Wine,
+# the Windows program's portable folder and zip, and its real windows on a
+# virtual display,
 # the core's suites under AddressSanitizer and UndefinedBehaviorSanitizer with
 # the byte-at-a-time loops in place of SSE2 and AVX2, the walk's tests under
 # ThreadSanitizer, and each fuzz target for a few seconds.
@@ -37,6 +39,9 @@ stage "Windows build" scripts/windows-build.sh build-win64
 stage "Windows tests under Wine" ctest --test-dir build-win64 --output-on-failure -j "$(nproc)" \
   --repeat until-pass:2 --timeout 300
 stage "Windows end-to-end" scripts/windows/end-to-end.sh build build-win64
+stage "Windows package" scripts/windows/package.sh build-win64
+stage "Windows desktop end-to-end" scripts/windows/desktop-end-to-end.sh \
+  "build-win64/haineria-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-win64/CMakeCache.txt)-win64" build
 
 # The window's code runs in the first suite; the sanitizers watch the code that
 # reads what users' files hold, and the generator's own tests add nothing there.
