@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "gamelog/thread_start.h"
 #include "history/aggregation.h"
 #include "history/intervals.h"
 #include "history/record.h"
@@ -43,6 +44,9 @@ Comparison compare_recent(std::span<const GameRecord> games, std::int64_t window
 
 struct HistoryOptions {
   unsigned threads = 0;  // for the bootstraps; 0: one per processor
+  // Starts the thread that bootstraps the earlier games beside the whole selection's; when it
+  // cannot, they follow on the calling thread. The figures are the same either way.
+  gamelog::ThreadStarter start = gamelog::start_thread;
 };
 
 // Everything over the games of `list`, which are in history order already.

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "games.h"
@@ -170,6 +174,46 @@ TEST(History, ComparisonMarksClearChanges) {
   EXPECT_FALSE(differs[static_cast<std::size_t>(Figure::deal_in_rate)]);  // none on either side
   EXPECT_EQ(value_text(h.comparison.earlier, Figure::stable_rank), "∞");
   EXPECT_EQ(value_text(h.comparison.recent, Figure::stable_rank), "-2.00");
+}
+
+// The whole selection's and the earlier games' bootstraps run side by side: how many threads
+// they share, and whether the second one's thread starts at all, changes no figure.
+TEST(History, FiguresDoNotDependOnTheThreads) {
+  std::vector<GameRecord> games;
+  for (int i = 0; i < 60; ++i) {
+    GameRecord g = game(i % 3, 1 + i * 7 % 4);
+    g.rounds = 8;
+    g.wins = i % 3;
+    g.points = 10.0 * (i % 5) - 20.0;
+    games.push_back(g);
+  }
+  const auto side_values = [](const history::SideFigures& side) {
+    std::vector<std::optional<double>> values{static_cast<double>(side.games)};
+    for (const history::Estimate& row : side.rows)
+      values.insert(values.end(), {row.value, row.low, row.high});
+    return values;
+  };
+  const auto figures = [&](const history::HistoryOptions& options) {
+    const HistoryResult h =
+        history::build_history(history_test::listed(games, RankForm::four_player), 20, options);
+    return std::vector{side_values(h.intervals), side_values(h.comparison.recent),
+                       side_values(h.comparison.earlier)};
+  };
+  const auto one = figures({1});
+  ASSERT_EQ(one[2][0], 40.0);  // the earlier games
+  history::HistoryOptions no_thread{4};
+  no_thread.start = [](std::function<void()>) -> std::jthread {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  };
+  struct Case {
+    const char* name;
+    history::HistoryOptions options;
+  };
+  const Case cases[] = {{"two threads", {2}},
+                        {"five threads", {5}},
+                        {"one per processor", {0}},
+                        {"no thread for the earlier games", no_thread}};
+  for (const Case& c : cases) EXPECT_EQ(figures(c.options), one) << c.name;
 }
 
 // The history orders the games itself, whatever order the walk gave.
