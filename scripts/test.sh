@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything and runs every test: the suite
 # as built for use (the fuzz targets' seed corpora among it), the Linux
 # package, the Windows build's suite and its command-line report under Wine,
-# the Windows program's portable folder and zip, and its real windows on a
-# virtual display,
+# the Windows program's portable folder, zip and installer (installed,
+# started and uninstalled under Wine), and its real windows on a virtual
+# display,
 # the core's suites under AddressSanitizer and UndefinedBehaviorSanitizer with
 # the byte-at-a-time loops in place of SSE2 and AVX2, the walk's tests under
 # ThreadSanitizer, and each fuzz target for a few seconds.
@@ -40,6 +41,7 @@ stage "Windows tests under Wine" ctest --test-dir build-win64 --output-on-failur
   --repeat until-pass:2 --timeout 300
 stage "Windows end-to-end" scripts/windows/end-to-end.sh build build-win64
 stage "Windows package" scripts/windows/package.sh build-win64
+stage "Windows installer" scripts/windows/installer-test.sh build-win64
 stage "Windows desktop end-to-end" scripts/windows/desktop-end-to-end.sh \
   "build-win64/haineria-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-win64/CMakeCache.txt)-win64" build
 

@@ -16,7 +16,9 @@ repo=$PWD
 portable=$(cd "${1:?usage: desktop-end-to-end.sh PORTABLE_FOLDER [LINUX_BUILD]}" && pwd)
 linux=${2:-build}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A Wine prefix of its own, whose desktop services start on the virtual display.
+export WINEPREFIX=$work/prefix
+trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true; rm -rf "$work" "$WINEPREFIX".lock' EXIT
 
 "$linux/tools/loggen/haineria-loggen" --out "$work/logs" --games 40 --seed 3 >/dev/null
 mkdir -p "$work/run"

@@ -5,7 +5,9 @@
 # haineria-cli.exe, the Qt DLLs and the C++ runtime that the programs and the
 # plugins load, the plugins of the Windows platform, its style and the icon's
 # format, the icon, the user guide, and the licences of the program and of
-# everything it carries. Unzipped anywhere, haineria.exe runs from there.
+# everything it carries. Unzipped anywhere, haineria.exe runs from there. The
+# same folder goes into the installer OUT/haineria-VERSION-win64-setup.exe
+# (packaging/windows/haineria.nsi).
 #
 #   scripts/windows/package.sh [BUILD] [OUT]
 set -euo pipefail
@@ -20,7 +22,7 @@ name=haineria-$version-win64
 folder=$out/$name
 app=$build/src/gui/app
 
-rm -rf "$folder" "$out/$name.zip"
+rm -rf "$folder" "$out/$name.zip" "$out/$name-setup.exe"
 mkdir -p "$folder/platforms" "$folder/styles" "$folder/imageformats" "$folder/licenses"
 cp "$app/haineria.exe" "$build/src/cli/haineria-cli.exe" resources/icon.ico \
   "$app/haineria-guide.html" "$folder/"
@@ -56,4 +58,6 @@ cp /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licenses/gcc-runtime/"
 cp /usr/share/doc/mingw-w64-common/copyright "$folder/licenses/mingw-w64/"
 
 (cd "$out" && zip -qr "$name.zip" "$name")
-echo "package: $out/$name.zip"
+makensis -V2 -DVERSION="$version" -DFOLDER="$(cd "$folder" && pwd)" \
+  -DOUTFILE="$(cd "$out" && pwd)/$name-setup.exe" packaging/windows/haineria.nsi
+echo "package: $out/$name.zip, $out/$name-setup.exe"
