@@ -146,8 +146,8 @@ TEST(FacingRiichi, DealInOnTheAddedKanTile) {
   s.draw(1, "3z").declare_riichi(1).discard(1, "3z").accept_riichi(1);
   s.draw(2, "5z").discard(2, "5z").draw(3, "5z").discard(3, "5z");
   s.draw(0, "1z").added_kan(0, "1z").ron(1, 0);
-  const situations::FacingRounds& rounds =
-      counters_of(s.text(), 0).facing[group(ShantenGroup::tenpai)];
+  const Counters counters = counters_of(s.text(), 0);
+  const situations::FacingRounds& rounds = counters.facing[group(ShantenGroup::tenpai)];
   EXPECT_EQ(rounds.rounds, 1);
   EXPECT_EQ(rounds.wins, 0);
   EXPECT_EQ(rounds.deal_ins, 1);
