@@ -35,10 +35,11 @@ stage "Linux package" scripts/package-test.sh build
 
 stage "Windows build" scripts/windows-build.sh build-win64
 # Wine now and then fails to start a program at all, with no output, or
-# leaves one hanging: a test that fails or outlasts five minutes gets a second
-# run, and a fault of the program fails both.
+# leaves one hanging at its end: a test that fails or outlasts two minutes (the
+# slowest takes seconds) gets up to two more runs, and a fault of the program
+# fails all three.
 stage "Windows tests under Wine" ctest --test-dir build-win64 --output-on-failure -j "$(nproc)" \
-  --repeat until-pass:2 --timeout 300
+  --repeat until-pass:3 --timeout 120
 stage "Windows end-to-end" scripts/windows/end-to-end.sh build build-win64
 stage "Windows package" scripts/windows/package.sh build-win64
 stage "Windows installer" scripts/windows/installer-test.sh build-win64
