@@ -16,6 +16,7 @@ packages=(
   xvfb xauth                       # windows without a display (tests, screenshots)
   openbox                          # window frames and titles in the screenshots
   fonts-noto-cjk                   # Japanese glyphs for the UI
+  qt6-translations-l10n            # the toolkit's own dialogs and menus in Japanese
   dpkg-dev appstream desktop-file-utils man-db  # the Linux package and its checks
 )
 

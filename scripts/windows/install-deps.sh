@@ -3,7 +3,7 @@
 # 12, and nothing that is already there: the mingw-w64 cross compiler, Wine,
 # the tools that fetch and unpack Debian source packages and make RE2's
 # Unicode tables, the Japanese locale's source (for code page 932 under Wine),
-# fonts for the programs under Wine, a virtual display with a tool that types
+# fonts for the programs under Wine, the toolkit's translations, a virtual display with a tool that types
 # into it, NSIS and zip. Adds the deb-src entries that apt-get source needs.
 # Run as root.
 set -euo pipefail
@@ -18,6 +18,7 @@ packages=(
   locales                           # the ja_JP locale's source
   fonts-noto-cjk fonts-dejavu-core fonts-wine  # fonts for the programs under Wine
   xvfb xauth xdotool x11-utils      # the desktop program on a virtual display, driven by keys
+  qt6-translations-l10n             # the toolkit's own texts in Japanese (data, the same on Windows)
   nsis                              # the installer
   zip                               # the portable folder
 )

@@ -4,7 +4,7 @@
 # OUT/haineria-VERSION-win64.zip (OUT default: BUILD): haineria.exe and
 # haineria-cli.exe, the Qt DLLs and the C++ runtime that the programs and the
 # plugins load, the plugins of the Windows platform, its style and the icon's
-# format, the icon, the user guide, and the licences of the program and of
+# format, the toolkit's Japanese texts, the icon, the user guide, and the licences of the program and of
 # everything it carries. Unzipped anywhere, haineria.exe runs from there. The
 # same folder goes into the installer OUT/haineria-VERSION-win64-setup.exe
 # (packaging/windows/haineria.nsi).
@@ -23,14 +23,18 @@ folder=$out/$name
 app=$build/src/gui/app
 
 rm -rf "$folder" "$out/$name.zip" "$out/$name-setup.exe"
-mkdir -p "$folder/platforms" "$folder/styles" "$folder/imageformats" "$folder/licenses"
+mkdir -p "$folder/platforms" "$folder/styles" "$folder/imageformats" "$folder/translations" \
+  "$folder/licenses"
 cp "$app/haineria.exe" "$build/src/cli/haineria-cli.exe" resources/icon.ico \
   "$app/haineria-guide.html" "$folder/"
 cp -r "$app/guide-images" "$folder/"
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
 cp "$qt/plugins/imageformats/qico.dll" "$folder/imageformats/"
-# Qt looks for its plugins beside the program, not in the folder it was built for.
+# The toolkit's menus and dialogs (a field's context menu, the file dialog) in
+# the language of the program's own texts; Qt finds them under the prefix.
+cp /usr/share/qt6/translations/qtbase_ja.qm "$folder/translations/"
+# Qt looks for its plugins and translations beside the program, not in the folder it was built for.
 printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$folder/qt.conf"
 
 # Every DLL of Qt's folder that a program or plugin of the folder loads,
@@ -52,10 +56,11 @@ cp LICENSE "$folder/LICENSE.txt"
 cp -r "$qt/share/licenses/qtbase" "$qt/share/licenses/qtcharts" "$deps/share/licenses/libdeflate" \
   "$deps/share/licenses/re2" "$folder/licenses/"
 mkdir -p "$folder/licenses/nlohmann-json" "$folder/licenses/gcc-runtime" \
-  "$folder/licenses/mingw-w64"
+  "$folder/licenses/mingw-w64" "$folder/licenses/qttranslations"
 cp /usr/share/doc/nlohmann-json3-dev/copyright "$folder/licenses/nlohmann-json/"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licenses/gcc-runtime/"
 cp /usr/share/doc/mingw-w64-common/copyright "$folder/licenses/mingw-w64/"
+cp /usr/share/doc/qt6-translations-l10n/copyright "$folder/licenses/qttranslations/"
 
 (cd "$out" && zip -qr "$name.zip" "$name")
 makensis -V2 -DVERSION="$version" -DFOLDER="$(cd "$folder" && pwd)" \
