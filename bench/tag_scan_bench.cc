@@ -1,12 +1,13 @@
 // The per-game steps of a run, without files: the tag scan, the two
-// aggregations' scans and the replay's reading of every tag's event, over the
-// text of one generated game of ordinary size.
+// aggregations' scans, the replay's reading of every tag's event and the two
+// replaying methods' steps, over the text of one generated game of ordinary size.
 // Throughput is the game's text bytes per second.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
+#include "analysis/game.h"
 #include "gamelog/records.h"
 #include "gamelog/tags.h"
 #include "gamelog/walk.h"
@@ -14,6 +15,7 @@
 #include "loggen/loggen.h"
 #include "overall/scan.h"
 #include "replay/events.h"
+#include "situations/game.h"
 
 namespace {
 
@@ -99,6 +101,26 @@ void BM_ReadEvents(benchmark::State& state) {
   count_text(state);
 }
 BENCHMARK(BM_ReadEvents);
+
+void BM_AnalysisGame(benchmark::State& state) {
+  const SampleGame& game = sample();
+  for (auto _ : state) {
+    analysis::GameResult result = analysis::analyse_game(game.input, game.players_filter);
+    benchmark::DoNotOptimize(result);
+  }
+  count_text(state);
+}
+BENCHMARK(BM_AnalysisGame);
+
+void BM_SituationsGame(benchmark::State& state) {
+  const SampleGame& game = sample();
+  for (auto _ : state) {
+    situations::GameResult result = situations::analyse_game(game.input, game.players_filter);
+    benchmark::DoNotOptimize(result);
+  }
+  count_text(state);
+}
+BENCHMARK(BM_SituationsGame);
 
 }  // namespace
 
