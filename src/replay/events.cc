@@ -187,6 +187,31 @@ constexpr auto TILE_LETTERS = [] {
   return letters;
 }();
 
+// The value of `digits`, when every byte is a digit; std::nullopt when one is not. Up to three
+// digits, as every tile id has, are read without a branch on their number, which changes from
+// one tag to the next.
+std::optional<std::uint32_t> tile_digits(std::string_view digits) {
+  constexpr std::size_t SHORT = 3;
+  if (digits.size() > SHORT || digits.empty()) {
+    std::uint32_t id = 0;
+    for (const char c : digits) {
+      if (!is_digit(c)) return std::nullopt;
+      id = id * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return id;
+  }
+  const std::size_t n = digits.size();
+  const auto value = [&](std::size_t i) {
+    return i < n ? static_cast<std::uint32_t>(static_cast<unsigned char>(digits[i]) - '0') : 0u;
+  };
+  const std::uint32_t a = value(0);
+  const std::uint32_t b = value(1);
+  const std::uint32_t c = value(2);
+  if ((a > 9) | (b > 9) | (c > 9)) return std::nullopt;
+  const std::uint32_t two = a * 10 + b;
+  return n == 1 ? a : n == 2 ? two : two * 10 + c;
+}
+
 // A draw or discard tag, if it is one: <L12/>, the letter and nothing but digits up to the
 // closing "/>". Digits that name no tile make a draw or discard that does not read.
 bool read_tile_tag(std::string_view text, Event& event) {
@@ -194,15 +219,12 @@ bool read_tile_tag(std::string_view text, Event& event) {
   const TileLetter letter = TILE_LETTERS[static_cast<unsigned char>(text[1])];
   if (letter.kind == EventKind::none || text.size() <= FRAME) return false;
   const std::string_view digits = text.substr(2, text.size() - FRAME);
-  std::uint32_t id = 0;
-  for (const char c : digits) {
-    if (!is_digit(c)) return false;
-    id = id * 10 + static_cast<std::uint32_t>(c - '0');
-  }
+  const std::optional<std::uint32_t> id = tile_digits(digits);
+  if (!id) return false;
   event.kind = letter.kind;
   event.seat = letter.seat;
-  event.readable = names_tile(digits.size(), id);
-  event.tile = event.readable ? static_cast<std::uint8_t>(id) : 0;
+  event.readable = names_tile(digits.size(), *id);
+  event.tile = event.readable ? static_cast<std::uint8_t>(*id) : 0;
   return true;
 }
 
@@ -235,8 +257,10 @@ bool opens_round_element(std::string_view text) {
 
 }  // namespace
 
-std::string_view last_element(const Tag& tag) {
-  return tag.single_element ? tag.text : tag.text.substr(tag.text.rfind('<'));
+std::string_view last_element_of(std::string_view text) {
+  std::size_t last = text.find('<');
+  for (std::size_t at = last; at != std::string_view::npos; at = text.find('<', at + 1)) last = at;
+  return text.substr(last);
 }
 
 bool holds_round_element(std::string_view text) {
@@ -246,8 +270,7 @@ bool holds_round_element(std::string_view text) {
   return false;
 }
 
-Event read_event(const Tag& tag) {
-  const std::string_view text = last_element(tag);
+Event read_element(std::string_view text) {
   Event event;
   if (text.size() < 2 || read_tile_tag(text, event)) return event;
   switch (text[1]) {

@@ -49,9 +49,11 @@ struct Standing {
 };
 
 // Tile ids in the order the tag lists them; a starting hand has 13, a winning hand up to 14.
+// Only the first `size` ids are set: an event is made for every tag, nearly always a draw or a
+// discard, which has no list to clear.
 struct TileList {
   static constexpr int CAPACITY = 14;
-  std::array<std::uint8_t, CAPACITY> tiles{};
+  std::array<std::uint8_t, CAPACITY> tiles;
   std::uint8_t size = 0;
 };
 
@@ -71,12 +73,23 @@ struct Event {
   Standing standing;
 };
 
+// The text from the last "<" of `text`, which holds one. Looked for forwards, from one "<" to
+// the next: a log's first tag, which takes in the game's long shuffle seed, holds very few.
+std::string_view last_element_of(std::string_view text);
+
 // The element that closes a tag: the tag itself but for a tag that holds several elements
 // (only the first tag of a log, which takes in the root element).
-std::string_view last_element(const gamelog::Tag& tag);
+inline std::string_view last_element(const gamelog::Tag& tag) {
+  return tag.single_element ? tag.text : last_element_of(tag.text);
+}
+
+// The event of one element, the last of its tag (last_element).
+Event read_element(std::string_view element);
 
 // The event of one tag, read from its last element.
-Event read_event(const gamelog::Tag& tag);
+inline Event read_event(const gamelog::Tag& tag) {
+  return read_element(last_element(tag));
+}
 
 // Whether `text`, which no tag has read, holds the start of an element of the rounds (a round
 // start, a draw, a discard, a call, a dora, a riichi, a win or a drawn end): such an element was

@@ -25,9 +25,12 @@ Fault replay_game(std::string_view log_text, int players, Visitor&& visit) {
     return std::string_view(unread, static_cast<std::size_t>(end - unread));
   };
   while (scanner.next(tag)) {
-    if (holds_round_element(unread_up_to(last_element(tag).data()))) return Fault::broken_element;
+    const std::string_view element = last_element(tag);
+    // Between two tags of the rounds there is nearly always nothing.
+    const std::string_view unread_text = unread_up_to(element.data());
+    if (!unread_text.empty() && holds_round_element(unread_text)) return Fault::broken_element;
     unread = tag.text.data() + tag.text.size();
-    const Event event = read_event(tag);
+    const Event event = read_element(element);
     if (event.kind == EventKind::none) continue;
     if (!replay.apply(event)) return replay.fault();
     visit(event, static_cast<const Replay&>(replay));
