@@ -70,9 +70,12 @@ std::array<Distances, GROUPS> group_distances(const TileCounts& hand) {
   return groups;
 }
 
+// Compared without a branch or a call per kind: a tracked hand is compared at every look.
 bool same_group(const TileCounts& a, const TileCounts& b, int group) {
   const int first = group_first_kind(group);
-  return std::equal(&a[first], &a[first] + group_kinds(group), &b[first]);
+  unsigned differences = 0;
+  for (int k = first; k < first + group_kinds(group); ++k) differences |= a[k] ^ b[k];
+  return differences == 0;
 }
 
 // The regular form's shanten from the distances of the two halves of the hand.
@@ -188,10 +191,12 @@ int shanten(const TileCounts& hand, int calls) {
 }
 
 int ShantenTracker::operator()(const TileCounts& hand, int calls) {
-  if (calls == calls_ && hand == hand_) return shanten_;
   std::array<bool, GROUPS> changed{};
+  for (int g = 0; g < GROUPS; ++g) changed[g] = calls_ < 0 || !same_group(hand, hand_, g);
+  if (calls == calls_ && std::find(changed.begin(), changed.end(), true) == changed.end()) {
+    return shanten_;
+  }
   for (int g = 0; g < GROUPS; ++g) {
-    changed[g] = calls_ < 0 || !same_group(hand, hand_, g);
     if (changed[g]) groups_[g] = group_distance(hand, g);
   }
   if (changed[0] || changed[1]) low_ = combine(groups_[0], groups_[1]);
