@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #if defined(_MSC_VER) && !defined(__clang__) && (defined(_M_X64) || defined(_M_ARM64))
 #include <intrin.h>
@@ -35,6 +36,11 @@ class SplitMix64 {
  private:
   std::uint64_t state_;
 };
+
+// Outputs 1 to out.size() of SplitMix64::skipped(seed, skipped), as next()
+// gives them, made many at a time where the processor has wide integer
+// products.
+void splitmix_outputs(std::uint64_t seed, std::uint64_t skipped, std::span<std::uint64_t> out);
 
 // The high half of the 128-bit product a·b, from four 32-bit products.
 constexpr std::uint64_t mul_high_portable(std::uint64_t a, std::uint64_t b) {

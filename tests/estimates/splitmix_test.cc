@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,24 @@ TEST(SplitMix64, SkippingEqualsStepping) {
   for (int i = 0; i < 1000; ++i) stepped.next();
   estimates::SplitMix64 skipped = estimates::SplitMix64::skipped(SEED, 1000);
   EXPECT_EQ(skipped.next(), stepped.next());
+}
+
+// Outputs made many at a time are those of stepping, from any start and in
+// stretches of any length, the wide loop's remainders included.
+TEST(SplitMix64, OutputsInStretchesEqualStepping) {
+  const std::uint64_t skips[] = {0, 1, 12345, (std::uint64_t{1} << 40) + 3};
+  const std::size_t lengths[] = {0, 1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 33, 511, 512, 513, 1000};
+  for (const std::uint64_t skipped : skips) {
+    for (const std::size_t length : lengths) {
+      std::vector<std::uint64_t> made(length + 1, 0);
+      estimates::splitmix_outputs(SEED, skipped, std::span(made).first(length));
+      estimates::SplitMix64 stepped = estimates::SplitMix64::skipped(SEED, skipped);
+      for (std::size_t i = 0; i < length; ++i) {
+        ASSERT_EQ(made[i], stepped.next()) << skipped << " " << length << " " << i;
+      }
+      EXPECT_EQ(made[length], 0u) << "written past the stretch";
+    }
+  }
 }
 
 // The high half of the 128-bit product, by the compiler's wide type or
