@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -14,6 +15,16 @@ namespace {
 constexpr std::size_t ROOMS = gamelog::ROOM_CODES;
 constexpr std::size_t SLOTS = 4 * ROOMS;
 constexpr std::size_t TALLIES = 4;
+// Outputs made at a time, for every set that reads them.
+constexpr std::size_t BATCH = 512;
+// Outputs below which a helper thread costs more than it brings.
+constexpr std::uint64_t MIN_OUTPUTS_PER_THREAD = std::uint64_t{1} << 14;
+// Stretches per thread: enough that one which starts late, or runs on a busy processor,
+// leaves its share to the others, few enough that beginning and ending them costs nothing.
+constexpr std::uint64_t STRETCHES_PER_THREAD = 8;
+constexpr std::uint64_t MIN_STRETCH = 4096;
+
+using SlotCounts = std::array<std::int64_t, SLOTS>;
 
 // A game's place and room code in one small number, for the picks to count.
 std::uint8_t slot_of(const GameRecord& game) {
@@ -21,78 +32,220 @@ std::uint8_t slot_of(const GameRecord& game) {
                                    static_cast<std::size_t>(game.room_code));
 }
 
-// The stable ranks of resamples [first, last).
-void resample_range(std::span<const std::uint8_t> slots, RankForm form, std::size_t first,
-                    std::size_t last, std::span<std::optional<double>> out) {
-  const std::uint64_t n = slots.size();
-  for (std::size_t b = first; b < last; ++b) {
-    estimates::SplitMix64 random = estimates::SplitMix64::skipped(BOOTSTRAP_SEED, b * n);
-    // The picks go to four tallies in turn, so that a count's increment does
-    // not wait for the one before it; their sums are the counts.
-    std::array<std::array<std::int64_t, SLOTS>, TALLIES> picked{};
-    std::uint64_t i = 0;
-    for (; i + TALLIES <= n; i += TALLIES) {
-      for (std::array<std::int64_t, SLOTS>& tally : picked) {
-        ++tally[slots[estimates::pick(random.next(), n)]];
+// A set of games as the bootstrap reads it: each game's slot, and how often
+// each resample picked each slot.
+struct SetResamples {
+  std::vector<std::uint8_t> slots;
+  std::vector<SlotCounts> counts = std::vector<SlotCounts>(BOOTSTRAP_RESAMPLES);
+
+  std::uint64_t outputs() const { return slots.size() * std::uint64_t{BOOTSTRAP_RESAMPLES}; }
+};
+
+// The picks of a resample that a stretch of the outputs began or ended inside:
+// the parts of the stretches around it add up to its counts.
+struct PartCounts {
+  std::size_t set;
+  std::size_t resample;
+  SlotCounts counts;
+};
+
+// One set's resamples along a stretch of the outputs.
+class StretchTally {
+ public:
+  StretchTally(SetResamples& set, std::size_t set_index, std::uint64_t first)
+      : set_(set),
+        set_index_(set_index),
+        n_(set.slots.size()),
+        resample_(static_cast<std::size_t>(first / n_)),
+        done_(first % n_),
+        whole_(done_ == 0) {}
+
+  // The next `count` outputs of the stretch, none past the set's last resample.
+  void take(const std::uint64_t* outputs, std::size_t count, std::vector<PartCounts>& parts) {
+    while (count > 0) {
+      const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(count, n_ - done_));
+      add(outputs, step);
+      outputs += step;
+      count -= step;
+      done_ += step;
+      if (done_ == n_) end_resample(parts);
+    }
+  }
+
+  // At the end of the stretch: a resample begun and not ended is a part.
+  void finish(std::vector<PartCounts>& parts) const {
+    if (done_ > 0) parts.push_back({set_index_, resample_, summed()});
+  }
+
+ private:
+  // The picks go to four tallies in turn, so that a count's increment does
+  // not wait for the one before it; their sums are the counts.
+  void add(const std::uint64_t* outputs, std::size_t count) {
+    const std::uint8_t* const slots = set_.slots.data();
+    std::size_t i = 0;
+    for (; i + TALLIES <= count; i += TALLIES) {
+      for (std::size_t t = 0; t < TALLIES; ++t) {
+        ++picked_[t][slots[estimates::pick(outputs[i + t], n_)]];
       }
     }
-    for (; i < n; ++i) ++picked[0][slots[estimates::pick(random.next(), n)]];
-    Placements placements{};
-    for (std::size_t slot = 0; slot < SLOTS; ++slot) {
-      std::int64_t count = 0;
-      for (const std::array<std::int64_t, SLOTS>& tally : picked) count += tally[slot];
-      placements[slot / ROOMS][slot % ROOMS] = count;
-    }
-    out[b] = overall::stable_dan(placements, form);
+    for (; i < count; ++i) ++picked_[0][slots[estimates::pick(outputs[i], n_)]];
   }
+
+  SlotCounts summed() const {
+    SlotCounts counts{};
+    for (const SlotCounts& tally : picked_) {
+      for (std::size_t slot = 0; slot < SLOTS; ++slot) counts[slot] += tally[slot];
+    }
+    return counts;
+  }
+
+  void end_resample(std::vector<PartCounts>& parts) {
+    // A resample wholly inside the stretch is this thread's alone.
+    if (whole_) {
+      set_.counts[resample_] = summed();
+    } else {
+      parts.push_back({set_index_, resample_, summed()});
+    }
+    picked_ = {};
+    done_ = 0;
+    whole_ = true;
+    ++resample_;
+  }
+
+  SetResamples& set_;
+  std::size_t set_index_;
+  std::uint64_t n_;
+  std::size_t resample_;
+  std::uint64_t done_;
+  bool whole_;
+  std::array<SlotCounts, TALLIES> picked_{};
+};
+
+// Every set's picks among outputs [first, last) of the stream, counting from 0.
+void tally_stretch(std::span<SetResamples> sets, std::uint64_t first, std::uint64_t last,
+                   std::vector<PartCounts>& parts) {
+  std::vector<StretchTally> tallies;
+  std::vector<std::uint64_t> ends;
+  for (std::size_t s = 0; s < sets.size(); ++s) {
+    const std::uint64_t end = std::min(last, sets[s].outputs());
+    if (first >= end) continue;
+    tallies.emplace_back(sets[s], s, first);
+    ends.push_back(end);
+  }
+  std::array<std::uint64_t, BATCH> outputs;
+  for (std::uint64_t k = first; k < last; k += BATCH) {
+    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(BATCH, last - k));
+    estimates::splitmix_outputs(BOOTSTRAP_SEED, k, {outputs.data(), count});
+    for (std::size_t t = 0; t < tallies.size(); ++t) {
+      if (k >= ends[t]) continue;
+      tallies[t].take(outputs.data(),
+                      static_cast<std::size_t>(std::min<std::uint64_t>(count, ends[t] - k)), parts);
+    }
+  }
+  for (const StretchTally& tally : tallies) tally.finish(parts);
 }
 
-unsigned worker_count(unsigned threads) {
+// The stretches of the outputs, which the threads take in turn, as many as each can.
+class Stretches {
+ public:
+  Stretches(std::uint64_t total, unsigned workers)
+      : total_(total), stretch_(std::max(MIN_STRETCH, total / (STRETCHES_PER_THREAD * workers))) {}
+
+  // Tallies stretches until none is left.
+  void tally_all(std::span<SetResamples> sets, std::vector<PartCounts>& parts) {
+    for (;;) {
+      const std::uint64_t first = next_.fetch_add(stretch_, std::memory_order_relaxed);
+      if (first >= total_) return;
+      tally_stretch(sets, first, std::min(total_, first + stretch_), parts);
+    }
+  }
+
+ private:
+  const std::uint64_t total_;
+  const std::uint64_t stretch_;
+  std::atomic<std::uint64_t> next_{0};
+};
+
+unsigned worker_count(unsigned threads, std::uint64_t outputs) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-  return std::min<unsigned>(threads, BOOTSTRAP_RESAMPLES);
+  const std::uint64_t useful = std::max<std::uint64_t>(1, outputs / MIN_OUTPUTS_PER_THREAD);
+  return static_cast<unsigned>(std::min<std::uint64_t>(threads, useful));
 }
 
 }  // namespace
 
-std::vector<std::optional<double>> resample_stable_ranks(std::span<const GameRecord> games,
-                                                         RankForm form, unsigned threads,
-                                                         const gamelog::ThreadStarter& start) {
-  std::vector<std::optional<double>> values(BOOTSTRAP_RESAMPLES);
-  if (games.empty()) return values;
-  std::vector<std::uint8_t> slots;
-  slots.reserve(games.size());
-  for (const GameRecord& game : games) {
-    slots.push_back(slot_of(game));
+std::vector<ResampleValues> resample_stable_ranks_of(
+    std::span<const std::span<const GameRecord>> sets, RankForm form, unsigned threads,
+    const gamelog::ThreadStarter& start, const std::function<void()>& meanwhile) {
+  std::vector<ResampleValues> values(sets.size(), ResampleValues(BOOTSTRAP_RESAMPLES));
+  std::vector<SetResamples> read;
+  std::vector<std::size_t> set_of_read;
+  for (std::size_t s = 0; s < sets.size(); ++s) {
+    if (sets[s].empty()) continue;
+    SetResamples& set = read.emplace_back();
+    set.slots.reserve(sets[s].size());
+    for (const GameRecord& game : sets[s]) set.slots.push_back(slot_of(game));
+    set_of_read.push_back(s);
+  }
+  if (read.empty()) {
+    if (meanwhile) meanwhile();
+    return values;
   }
 
-  const unsigned workers = worker_count(threads);
-  const auto range_of = [&](unsigned worker) { return BOOTSTRAP_RESAMPLES * worker / workers; };
-  // Each helper's failure, written on its own thread only; outlives the helpers.
+  std::uint64_t total = 0;
+  for (const SetResamples& set : read) total = std::max(total, set.outputs());
+  const unsigned workers = worker_count(threads, total);
+  Stretches stretches(total, workers);
+  // Each thread's parts and failure, written on its own thread only; outlive the helpers.
+  std::vector<std::vector<PartCounts>> parts(workers);
   std::vector<std::exception_ptr> failures(workers);
   {
     std::vector<std::jthread> helpers;
     for (unsigned worker = 1; worker < workers; ++worker) {
-      const std::size_t first = range_of(worker);
-      const std::size_t last = range_of(worker + 1);
       try {
-        helpers.push_back(start([&slots, &values, &failures, form, worker, first, last] {
+        helpers.push_back(start([&read, &stretches, &parts, &failures, worker] {
           try {
-            resample_range(slots, form, first, last, values);
+            stretches.tally_all(read, parts[worker]);
           } catch (...) {
             failures[worker] = std::current_exception();
           }
         }));
       } catch (const std::system_error&) {
-        // No thread to be had: this one does that share too.
-        resample_range(slots, form, first, last, values);
+        // No thread to be had: the others take its stretches.
+        break;
       }
     }
-    resample_range(slots, form, 0, range_of(1), values);
+    if (meanwhile) meanwhile();
+    stretches.tally_all(read, parts[0]);
   }
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
   }
+
+  for (const std::vector<PartCounts>& thread_parts : parts) {
+    for (const PartCounts& part : thread_parts) {
+      SlotCounts& counts = read[part.set].counts[part.resample];
+      for (std::size_t slot = 0; slot < SLOTS; ++slot) counts[slot] += part.counts[slot];
+    }
+  }
+  for (std::size_t r = 0; r < read.size(); ++r) {
+    ResampleValues& set_values = values[set_of_read[r]];
+    for (std::size_t b = 0; b < BOOTSTRAP_RESAMPLES; ++b) {
+      const SlotCounts& counts = read[r].counts[b];
+      Placements placements{};
+      for (std::size_t slot = 0; slot < SLOTS; ++slot) {
+        placements[slot / ROOMS][slot % ROOMS] = counts[slot];
+      }
+      set_values[b] = overall::stable_dan(placements, form);
+    }
+  }
   return values;
+}
+
+ResampleValues resample_stable_ranks(std::span<const GameRecord> games, RankForm form,
+                                     unsigned threads, const gamelog::ThreadStarter& start) {
+  const std::span<const GameRecord> sets[] = {games};
+  return std::move(resample_stable_ranks_of(sets, form, threads, start).front());
 }
 
 IntervalEnds percentile_ends(std::span<const std::optional<double>> values) {
@@ -113,6 +266,19 @@ IntervalEnds stable_rank_interval(std::span<const GameRecord> games, RankForm fo
                                   unsigned threads) {
   if (games.empty()) return {};
   return percentile_ends(resample_stable_ranks(games, form, threads));
+}
+
+std::vector<IntervalEnds> stable_rank_intervals(std::span<const std::span<const GameRecord>> sets,
+                                                RankForm form, unsigned threads,
+                                                const gamelog::ThreadStarter& start,
+                                                const std::function<void()>& meanwhile) {
+  std::vector<IntervalEnds> ends(sets.size());
+  const std::vector<ResampleValues> values =
+      resample_stable_ranks_of(sets, form, threads, start, meanwhile);
+  for (std::size_t s = 0; s < sets.size(); ++s) {
+    if (!sets[s].empty()) ends[s] = percentile_ends(values[s]);
+  }
+  return ends;
 }
 
 }  // namespace history

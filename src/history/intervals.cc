@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "estimates/intervals.h"
-#include "history/bootstrap.h"
 
 namespace history {
 
@@ -23,6 +22,11 @@ Estimate rate_estimate(std::int64_t count, std::int64_t rounds) {
 }
 
 SideFigures side_figures(std::span<const GameRecord> games, RankForm form, unsigned threads) {
+  return side_figures(games, form, stable_rank_interval(games, form, threads));
+}
+
+SideFigures side_figures(std::span<const GameRecord> games, RankForm form,
+                         const IntervalEnds& rank_ends) {
   SideFigures side;
   side.games = static_cast<std::int64_t>(games.size());
   std::vector<double> placements, points;
@@ -46,7 +50,6 @@ SideFigures side_figures(std::span<const GameRecord> games, RankForm form, unsig
     side.rows[static_cast<std::size_t>(figure)] = estimate;
   };
   set(Figure::mean_placement, mean_estimate(placements));
-  const IntervalEnds rank_ends = stable_rank_interval(games, form, threads);
   set(Figure::stable_rank, {overall::stable_dan(by_room, form), rank_ends.low, rank_ends.high});
   set(Figure::win_rate, rate_estimate(wins, rounds));
   set(Figure::deal_in_rate, rate_estimate(deal_ins, rounds));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "history/bootstrap.h"
 #include "history/placements.h"
 #include "history/record.h"
 
@@ -48,6 +49,11 @@ struct SideFigures {
 // Every row over `games`; the stable rank's interval by the bootstrap.
 // `threads` as for the bootstrap.
 SideFigures side_figures(std::span<const GameRecord> games, RankForm form, unsigned threads = 0);
+
+// Every row over `games`, with the stable rank's interval that the bootstrap
+// of those games gave.
+SideFigures side_figures(std::span<const GameRecord> games, RankForm form,
+                         const IntervalEnds& rank_ends);
 
 // Both intervals exist and one lies wholly above the other: the closed ends
 // compared as doubles, +∞ included.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -125,6 +126,59 @@ TEST(Bootstrap, SameValuesWithAnyNumberOfThreads) {
   for (const unsigned threads : {2u, 3u, 7u, 0u}) {
     EXPECT_EQ(history::resample_stable_ranks(games, RankForm::four_player, threads), one)
         << threads;
+  }
+}
+
+// Sets bootstrapped together, as the history does with the whole selection,
+// the earlier and the recent games, give each set's values alone, whatever
+// their sizes, on any number of threads: the threads' stretches of outputs
+// begin and end inside resamples of every set.
+TEST(Bootstrap, SetsTogetherGiveEachSetsValues) {
+  std::mt19937_64 random(9);
+  std::vector<history::GameRecord> games;
+  for (int i = 0; i < 301; ++i) {
+    games.push_back(game(static_cast<int>(random() % 9), 1 + static_cast<int>(random() % 4)));
+  }
+  games = history_test::in_order(games);
+  const std::span<const history::GameRecord> all(games);
+  const std::span<const history::GameRecord> sets[] = {
+      all, all.first(250), all.subspan(250), all.first(1), {}, all.subspan(7, 3), all.first(64)};
+  std::vector<history::ResampleValues> alone;
+  for (const std::span<const history::GameRecord> set : sets) {
+    alone.push_back(history::resample_stable_ranks(set, RankForm::four_player, 1));
+  }
+  for (const unsigned threads : {1u, 2u, 3u, 7u, 16u}) {
+    EXPECT_EQ(history::resample_stable_ranks_of(sets, RankForm::four_player, threads), alone)
+        << threads;
+  }
+  const std::vector<history::IntervalEnds> ends =
+      history::stable_rank_intervals(sets, RankForm::four_player, 3);
+  for (std::size_t s = 0; s < std::size(sets); ++s) {
+    const history::IntervalEnds one = history::stable_rank_interval(sets[s], RankForm::four_player);
+    EXPECT_EQ(ends[s].low, one.low) << s;
+    EXPECT_EQ(ends[s].high, one.high) << s;
+  }
+}
+
+// What is given to run meanwhile runs once on the calling thread, also
+// without games.
+TEST(Bootstrap, MeanwhileRunsOnceOnTheCallingThread) {
+  std::vector<history::GameRecord> games;
+  for (int i = 0; i < 40; ++i) games.push_back(game(i % 9, 1 + i % 4));
+  games = history_test::in_order(games);
+  for (const std::size_t count : {std::size_t{0}, games.size()}) {
+    const std::span<const history::GameRecord> sets[] = {std::span(games).first(count)};
+    int runs = 0;
+    const std::thread::id caller = std::this_thread::get_id();
+    bool on_caller = false;
+    const auto values = history::resample_stable_ranks_of(
+        sets, RankForm::four_player, 4, gamelog::start_thread, [&] {
+          ++runs;
+          on_caller = std::this_thread::get_id() == caller;
+        });
+    EXPECT_EQ(runs, 1) << count;
+    EXPECT_TRUE(on_caller) << count;
+    EXPECT_EQ(values.front(), history::resample_stable_ranks(sets[0], RankForm::four_player, 1));
   }
 }
 
