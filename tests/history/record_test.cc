@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,6 +43,29 @@ TEST(GameOrder, BytesAsUnsignedValues) {
   EXPECT_EQ(
       ordered_paths({"l/\xE5\x8D\x93.mjlog", "l/z.mjlog", "l/a.mjlog", "l/a.mjlogx"}),
       (std::vector<std::string>{"l/a.mjlog", "l/a.mjlogx", "l/z.mjlog", "l/\xE5\x8D\x93.mjlog"}));
+}
+
+// Names that agree in their first sixteen bytes, or of which one begins the
+// other there, are ordered by their later bytes; a long walk's order, however
+// scrambled, becomes the sorted one.
+TEST(GameOrder, LongNamesAndManyGames) {
+  EXPECT_EQ(
+      ordered_paths({"l/2023010100gm-0009-b.mjlog", "l/2023010100gm-0009-a.mjlog",
+                     "l/2023010100gm-00", "l/2023010100gm-000", "l/2023010100gm-0"}),
+      (std::vector<std::string>{"l/2023010100gm-0", "l/2023010100gm-00", "l/2023010100gm-000",
+                                "l/2023010100gm-0009-a.mjlog", "l/2023010100gm-0009-b.mjlog"}));
+  std::vector<std::string> paths;
+  for (int i = 0; i < 200; ++i) {
+    // Names by a scrambled number, some of them twice in other folders.
+    const int number = i * 73 % 151;
+    paths.push_back(std::string(i % 3 == 0 ? "b/" : "a/") + "20230101" + std::to_string(number) +
+                    "gm.mjlog");
+  }
+  std::vector<std::string> expected = paths;
+  std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    return std::pair(a.substr(2), a) < std::pair(b.substr(2), b);
+  });
+  EXPECT_EQ(ordered_paths(paths), expected);
 }
 
 TEST(RecordTexts, RoomAndLengthFromTheRoomCode) {
