@@ -2,30 +2,34 @@
 
 #include <algorithm>
 #include <charconv>
-#include <exception>
 #include <iterator>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
+
+#include "encoding/utf8.h"
+#include "report/ordered_blocks.h"
 
 namespace report {
 namespace {
 
 // Elements of a long array that one thread makes at a time.
-constexpr std::size_t ELEMENTS_PER_PART = 512;
+constexpr std::size_t ELEMENTS_PER_BLOCK = 256;
 
 // Ill-formed UTF-8 is replaced rather than stopping the report.
 void write_scalar(std::ostream& out, const Json& value) {
   out << value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// What write_scalar writes for a text: the text as it is where every byte is
-// printable ASCII that JSON leaves unescaped, else the library's escaping.
+// What write_scalar writes for a text: the text as it is where it is
+// well-formed UTF-8 without a control character, quote or backslash, which
+// the library writes unchanged, else the library's escaping.
 void append_text(std::string& out, std::string_view text) {
-  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
-  });
+  const bool plain = std::all_of(text.begin(), text.end(),
+                                 [](char c) {
+                                   const auto byte = static_cast<unsigned char>(c);
+                                   return byte >= 0x20 && byte != 0x7f && c != '"' && c != '\\';
+                                 }) &&
+                     encoding::is_valid_utf8(text);
   if (!plain) {
     out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
     return;
@@ -154,44 +158,21 @@ void JsonObjectWriter::array_member(
   // wrongly of an overlapping copy in "\n" + std::string(...)).
   std::string indent(1 + static_cast<std::size_t>(2 * (depth_ + 2)), ' ');
   indent.front() = '\n';
-  // Elements are made a block at a time, a part of the block on each thread,
-  // and written in order; a block stays small beside a long document.
-  const std::size_t parts = std::max(1u, threads);
-  std::vector<std::string> texts(parts);
-  std::vector<std::exception_ptr> failures(parts);
-  const auto make_part = [&](std::size_t first, std::size_t part) {
-    try {
-      std::string& text = texts[part];
-      text.clear();
-      const std::size_t begin = std::min(count, first + part * ELEMENTS_PER_PART);
-      const std::size_t end = std::min(count, begin + ELEMENTS_PER_PART);
-      for (std::size_t i = begin; i < end; ++i) {
-        if (i > 0) text += ',';
-        text += indent;
-        write_element(text, i);
-      }
-    } catch (...) {
-      failures[part] = std::current_exception();
-    }
-  };
-  for (std::size_t first = 0; first < count; first += parts * ELEMENTS_PER_PART) {
-    {
-      std::vector<std::jthread> helpers;
-      for (std::size_t part = 1; part < parts && first + part * ELEMENTS_PER_PART < count; ++part) {
-        try {
-          helpers.emplace_back(make_part, first, part);
-        } catch (const std::system_error&) {
-          make_part(first, part);  // no thread to be had: this one makes that part too
+  // Elements are made a block at a time, on up to `threads` threads, and
+  // written in order; only a few blocks are held beside a long document.
+  const std::size_t blocks = (count + ELEMENTS_PER_BLOCK - 1) / ELEMENTS_PER_BLOCK;
+  write_blocks_in_order(
+      blocks, threads,
+      [&](std::string& text, std::size_t block) {
+        const std::size_t begin = block * ELEMENTS_PER_BLOCK;
+        const std::size_t end = std::min(count, begin + ELEMENTS_PER_BLOCK);
+        for (std::size_t i = begin; i < end; ++i) {
+          if (i > 0) text += ',';
+          text += indent;
+          write_element(text, i);
         }
-      }
-      make_part(first, 0);
-    }
-    for (std::size_t part = 0; part < parts; ++part) {
-      if (failures[part]) std::rethrow_exception(failures[part]);
-      out_ << texts[part];
-      texts[part].clear();
-    }
-  }
+      },
+      [this](const std::string& text) { out_ << text; });
   new_line(out_, depth_ + 1);
   out_ << ']';
 }

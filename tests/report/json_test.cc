@@ -25,6 +25,10 @@ TEST(JsonTest, OneLineObjectIsWrittenAsTheLayoutWritesIt) {
       {"control characters", std::string("tab\there\nline\0\x01\x1f"sv)},
       {"delete", "\x7f"},
       {"other scripts", "鳳凰卓 東南戦"},
+      {"four-byte sequence", "\xf0\x9f\x80\x84 tile"},
+      {"encoded surrogate", "\xed\xa0\x80"},
+      {"overlong form", "\xc0\xaf and \xe0\x80\xaf"},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80"},
       {"ill-formed UTF-8",
        "n\xff"
        "1&tw=0\xe6\x97"},
@@ -53,7 +57,7 @@ TEST(JsonTest, OneLineObjectIsWrittenAsTheLayoutWritesIt) {
 // lines of its own makes the document do so too, with no rows as well.)
 TEST(JsonTest, ArrayWrittenByElementsHasTheLayout) {
   const report::Json nested = report::Json::array({{{"b", 1}}});
-  for (const unsigned threads : {1u, 4u}) {
+  for (const unsigned threads : {1u, 2u, 4u, 16u}) {
     for (const std::size_t count :
          {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{5000}}) {
       report::Json rows = report::Json::array();

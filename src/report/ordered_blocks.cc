@@ -1,0 +1,147 @@
+#include "report/ordered_blocks.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace report {
+namespace {
+
+// Blocks made ahead of the one written, per thread: enough that no thread
+// waits for the writing, few enough that a long text is never held whole.
+constexpr std::size_t AHEAD_PER_THREAD = 2;
+
+// The blocks to make and those made, not yet written, shared by the threads.
+class BlockQueue {
+ public:
+  BlockQueue(std::size_t count, std::size_t ahead) : count_(count), made_(ahead) {}
+
+  // The next block to make; nothing when none is left, when `wait` is false
+  // and the blocks ahead are all made, or once the queue is stopped.
+  std::optional<std::size_t> take(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) changed_.wait(lock, [this] { return stopped_ || next_ >= count_ || may_take(); });
+    if (stopped_ || !may_take()) return std::nullopt;
+    return next_++;
+  }
+
+  void put(std::size_t block, std::string&& text) {
+    {
+      const std::lock_guard lock(mutex_);
+      Made& made = made_[block % made_.size()];
+      made.text = std::move(text);
+      made.ready = true;
+    }
+    changed_.notify_all();
+  }
+
+  // Takes block `block`, the next to write, when it is made; with `wait`,
+  // waits for it. False when it is not there, or once the queue is stopped.
+  bool take_made(std::size_t block, bool wait, std::string& text) {
+    std::unique_lock lock(mutex_);
+    Made& made = made_[block % made_.size()];
+    if (wait) changed_.wait(lock, [&] { return stopped_ || made.ready; });
+    if (stopped_ || !made.ready) return false;
+    text = std::move(made.text);
+    made.ready = false;
+    ++written_;
+    lock.unlock();
+    changed_.notify_all();
+    return true;
+  }
+
+  void stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  struct Made {
+    std::string text;
+    bool ready = false;
+  };
+
+  bool may_take() const { return next_ < count_ && next_ < written_ + made_.size(); }
+
+  const std::size_t count_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Made> made_;   // block b at b % size, from its making to its writing
+  std::size_t next_ = 0;     // the next block to make
+  std::size_t written_ = 0;  // blocks written
+  bool stopped_ = false;
+};
+
+// Stops the queue when the writing ends, however it ends, so that no helper
+// waits for a block that is never written.
+struct StopAtEnd {
+  BlockQueue& queue;
+  ~StopAtEnd() { queue.stop(); }
+};
+
+}  // namespace
+
+void write_blocks_in_order(std::size_t count, unsigned threads,
+                           const std::function<void(std::string&, std::size_t)>& make,
+                           const std::function<void(const std::string&)>& write) {
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  const auto helpers_wanted =
+      static_cast<std::size_t>(std::min<std::size_t>(threads, std::max<std::size_t>(count, 1)) - 1);
+  BlockQueue queue(count, AHEAD_PER_THREAD * (helpers_wanted + 1));
+  // Each helper's failure, written on its own thread only; outlives the helpers.
+  std::vector<std::exception_ptr> failures(helpers_wanted);
+  {
+    std::vector<std::jthread> helpers;
+    const StopAtEnd stop_at_end{queue};
+    for (std::size_t helper = 0; helper < helpers_wanted; ++helper) {
+      try {
+        helpers.emplace_back([&queue, &make, &failures, helper] {
+          try {
+            while (const std::optional<std::size_t> block = queue.take(true)) {
+              std::string text;
+              make(text, *block);
+              queue.put(*block, std::move(text));
+            }
+          } catch (...) {
+            failures[helper] = std::current_exception();
+            queue.stop();
+          }
+        });
+      } catch (const std::system_error&) {
+        break;  // no thread to be had: the others do its share
+      }
+    }
+    std::string text;
+    for (std::size_t block = 0; block < count; ++block) {
+      // While its next block is not made, this thread makes blocks too.
+      bool have = queue.take_made(block, false, text);
+      while (!have) {
+        const std::optional<std::size_t> own = queue.take(false);
+        if (!own) {
+          have = queue.take_made(block, true, text);
+          break;
+        }
+        std::string made;
+        make(made, *own);
+        queue.put(*own, std::move(made));
+        have = queue.take_made(block, false, text);
+      }
+      if (!have) break;  // stopped: a helper failed
+      write(text);
+    }
+  }
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+}
+
+}  // namespace report
