@@ -1,6 +1,7 @@
 #include "cli/history_output.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/text_columns.h"
@@ -91,15 +92,17 @@ void write_comparison(std::ostream& out, const history::HistoryResult& h) {
                  Align::right, Align::right});
 }
 
-}  // namespace
-
-void write_history_text(std::ostream& out, const history::HistoryResult& h) {
-  const std::string games = report::integer_text(static_cast<std::int64_t>(h.games.size()));
+// The heading and the game list, which need no interval.
+void write_games_text(std::ostream& out, const history::HistoryResult& h) {
   out << '[' << history::HISTORY_TITLE << "]\n"
-      << "試合数 " << games << "  移動平均 " << report::integer_text(h.window) << " 試合\n";
+      << "試合数 " << report::integer_text(static_cast<std::int64_t>(h.games.size()))
+      << "  移動平均 " << report::integer_text(h.window) << " 試合\n";
   write_games(out, h);
+}
+
+void write_figures_text(std::ostream& out, const history::HistoryResult& h) {
   out << "\n[" << history::INTERVALS_TITLE << "]\n"
-      << "試合数 " << games << '\n';
+      << "試合数 " << report::integer_text(static_cast<std::int64_t>(h.games.size())) << '\n';
   write_intervals(out, h);
   out << "\n[" << history::COMPARISON_TITLE << "]\n"
       << history::RECENT_HEADING << ' ' << report::integer_text(h.comparison.recent.games)
@@ -108,17 +111,34 @@ void write_history_text(std::ostream& out, const history::HistoryResult& h) {
   write_comparison(out, h);
 }
 
-void write_history(std::ostream& out, const history::HistoryResult& h, Format format,
+}  // namespace
+
+void write_history_text(std::ostream& out, const history::HistoryResult& h) {
+  write_games_text(out, h);
+  write_figures_text(out, h);
+}
+
+void write_history(std::ostream& out, history::GameList games, std::int64_t window, Format format,
                    unsigned threads) {
-  switch (format) {
-    case Format::json:
-      return history::write_history_json(out, h, threads);
-    case Format::text:
-      return write_history_text(out, h);
-    case Format::csv:
-      out << history::games_csv(h.games, h.rolling);
-      return;
+  if (format == Format::csv) {
+    // The game list alone: no interval to compute.
+    const std::vector<history::RollingFigures> rolling =
+        history::rolling_figures(games.games, history::window_from(window), games.form);
+    out << history::games_csv(games.games, rolling);
+    return;
   }
+  // The game list goes out while the helpers compute the intervals, which follow it.
+  history::HistoryOptions options{threads};
+  if (format == Format::json) {
+    history::HistoryJsonWriter json(out);
+    options.meanwhile = [&json, threads](const history::HistoryResult& h) {
+      json.write_games(h, threads);
+    };
+    json.write_figures(history::build_history(std::move(games), window, options));
+    return;
+  }
+  options.meanwhile = [&out](const history::HistoryResult& h) { write_games_text(out, h); };
+  write_figures_text(out, history::build_history(std::move(games), window, options));
 }
 
 }  // namespace cli

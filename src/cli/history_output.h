@@ -1,6 +1,7 @@
 // Printing the history (成績推移) in the formats of haineria-cli.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 
 #include "cli/options.h"
@@ -12,8 +13,10 @@ namespace cli {
 // for a terminal; the comparison's marked rows begin with "*".
 void write_history_text(std::ostream& out, const history::HistoryResult& history);
 
-// `threads` makes the JSON rows, as for the walk (0: one per processor).
-void write_history(std::ostream& out, const history::HistoryResult& history, Format format,
+// The history of `games` with a rolling window of `window` games, in
+// `format`; `threads` for the bootstraps, as for the walk (0: one per
+// processor).
+void write_history(std::ostream& out, history::GameList games, std::int64_t window, Format format,
                    unsigned threads);
 
 }  // namespace cli

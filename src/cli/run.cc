@@ -75,9 +75,8 @@ statistics::RunOutcome aggregate(const Options& options, std::ostream& err) {
 void write_result(std::ostream& out, statistics::RunOutcome&& outcome, const Options& options) {
   if (outcome.games) {
     // The bootstraps and the JSON rows use as many threads as the reading: one thread means one.
-    const unsigned threads = threads_from_environment();
-    write_history(out, history::build_history(std::move(*outcome.games), options.window, {threads}),
-                  options.format, threads);
+    write_history(out, std::move(*outcome.games), options.window, options.format,
+                  threads_from_environment());
   } else {
     write_report(out, *outcome.report, options.format);
   }

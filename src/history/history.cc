@@ -1,9 +1,6 @@
 #include "history/history.h"
 
 #include <algorithm>
-#include <exception>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace history {
@@ -28,8 +25,14 @@ Comparison compared(SideFigures recent, SideFigures earlier) {
   return comparison;
 }
 
-unsigned thread_count(unsigned threads) {
-  return threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
+// The figures of the recent and the earlier games, with the intervals of their stable ranks.
+Comparison compared_sides(std::span<const GameRecord> games, std::size_t earlier, RankForm form,
+                          const SideFigures& whole, const IntervalEnds& earlier_ends,
+                          const IntervalEnds& recent_ends) {
+  const std::span<const GameRecord> earlier_games = games.first(earlier);
+  SideFigures recent =
+      earlier == 0 ? whole : side_figures(games.subspan(earlier), form, recent_ends);
+  return compared(std::move(recent), side_figures(earlier_games, form, earlier_ends));
 }
 
 }  // namespace
@@ -37,8 +40,12 @@ unsigned thread_count(unsigned threads) {
 Comparison compare_recent(std::span<const GameRecord> games, std::int64_t window, RankForm form,
                           const SideFigures& whole, unsigned threads) {
   const std::size_t earlier = earlier_count(games, window);
-  SideFigures recent = earlier == 0 ? whole : side_figures(games.subspan(earlier), form, threads);
-  return compared(std::move(recent), side_figures(games.first(earlier), form, threads));
+  // Every game recent: the recent side is the whole selection, whose figures are given.
+  const std::span<const GameRecord> recent =
+      earlier == 0 ? std::span<const GameRecord>() : games.subspan(earlier);
+  const std::span<const GameRecord> sets[] = {games.first(earlier), recent};
+  const std::vector<IntervalEnds> ends = stable_rank_intervals(sets, form, threads);
+  return compared_sides(games, earlier, form, whole, ends[0], ends[1]);
 }
 
 HistoryResult build_history(GameList list, std::int64_t window, const HistoryOptions& options) {
@@ -49,39 +56,19 @@ HistoryResult build_history(GameList list, std::int64_t window, const HistoryOpt
   const std::span<const GameRecord> all(result.games);
   result.rolling = rolling_figures(all, result.window, result.form);
 
-  // The whole selection's bootstrap and the earlier games', the two large ones, run at once,
-  // each on its share of the threads, rather than one after the other each on all of them.
+  // The three bootstraps read the same stream of outputs: each output is made once for all
+  // three.
   const std::size_t earlier = earlier_count(all, result.window);
-  const unsigned threads = thread_count(options.threads);
-  const auto earlier_side = [&](unsigned share) {
-    return side_figures(all.first(earlier), result.form, share);
+  const std::span<const GameRecord> recent =
+      earlier == 0 ? std::span<const GameRecord>() : all.subspan(earlier);
+  const std::span<const GameRecord> sets[] = {all, all.first(earlier), recent};
+  const std::function<void()> meanwhile = [&options, &result] {
+    if (options.meanwhile) options.meanwhile(result);
   };
-  SideFigures earlier_figures;
-  std::exception_ptr earlier_failure;  // written on the helper only; outlives it
-  unsigned own_share = threads;
-  {
-    std::jthread helper;
-    if (threads > 1) {
-      try {
-        helper = options.start([&, share = threads / 2] {
-          try {
-            earlier_figures = earlier_side(share);
-          } catch (...) {
-            earlier_failure = std::current_exception();
-          }
-        });
-        own_share = threads - threads / 2;
-      } catch (const std::system_error&) {
-        // No thread to be had: the earlier games follow on this one.
-      }
-    }
-    result.intervals = side_figures(all, result.form, own_share);
-    if (!helper.joinable()) earlier_figures = earlier_side(threads);
-  }
-  if (earlier_failure) std::rethrow_exception(earlier_failure);
-  SideFigures recent =
-      earlier == 0 ? result.intervals : side_figures(all.subspan(earlier), result.form, threads);
-  result.comparison = compared(std::move(recent), std::move(earlier_figures));
+  const std::vector<IntervalEnds> ends =
+      stable_rank_intervals(sets, result.form, options.threads, options.start, meanwhile);
+  result.intervals = side_figures(all, result.form, ends[0]);
+  result.comparison = compared_sides(all, earlier, result.form, result.intervals, ends[1], ends[2]);
   return result;
 }
 

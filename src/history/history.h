@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -44,9 +45,13 @@ Comparison compare_recent(std::span<const GameRecord> games, std::int64_t window
 
 struct HistoryOptions {
   unsigned threads = 0;  // for the bootstraps; 0: one per processor
-  // Starts the thread that bootstraps the earlier games beside the whole selection's; when it
-  // cannot, they follow on the calling thread. The figures are the same either way.
+  // Starts the bootstraps' helper threads; when it cannot, the calling thread does their share.
+  // The figures are the same either way.
   gamelog::ThreadStarter start = gamelog::start_thread;
+  // Given the history with its games and rolling figures, and nothing else yet: runs on the
+  // calling thread while the helpers bootstrap the intervals, for what needs no interval,
+  // such as writing the game list.
+  std::function<void(const HistoryResult&)> meanwhile{};
 };
 
 // Everything over the games of `list`, which are in history order already.

@@ -60,21 +60,29 @@ ordered_json comparison_json(const HistoryResult& history) {
           {"rows", std::move(rows)}};
 }
 
-void write_history_json(std::ostream& out, const HistoryResult& history, unsigned threads) {
+void HistoryJsonWriter::write_games(const HistoryResult& history, unsigned threads) {
   // Member by member, so that a long history is never held a second time as JSON.
-  report::JsonObjectWriter document(out, 0);
-  document.member("method", "history");
-  document.member("window", history.window);
-  document.array_member(
+  document_.member("method", "history");
+  document_.member("window", history.window);
+  document_.array_member(
       "games", history.games.size(),
       [&history](std::string& text, std::size_t i) {
         write_game_json(text, history.games[i], history.rolling[i]);
       },
       threads);
-  document.member("intervals", intervals_json(history));
-  document.member("comparison", comparison_json(history));
-  document.finish();
-  out << '\n';
+}
+
+void HistoryJsonWriter::write_figures(const HistoryResult& history) {
+  document_.member("intervals", intervals_json(history));
+  document_.member("comparison", comparison_json(history));
+  document_.finish();
+  out_ << '\n';
+}
+
+void write_history_json(std::ostream& out, const HistoryResult& history, unsigned threads) {
+  HistoryJsonWriter writer(out);
+  writer.write_games(history, threads);
+  writer.write_figures(history);
 }
 
 }  // namespace history

@@ -176,8 +176,8 @@ TEST(History, ComparisonMarksClearChanges) {
   EXPECT_EQ(value_text(h.comparison.recent, Figure::stable_rank), "-2.00");
 }
 
-// The whole selection's and the earlier games' bootstraps run side by side: how many threads
-// they share, and whether the second one's thread starts at all, changes no figure.
+// The bootstraps share the threads given: how many there are, and whether the helpers start at
+// all, changes no figure.
 TEST(History, FiguresDoNotDependOnTheThreads) {
   std::vector<GameRecord> games;
   for (int i = 0; i < 60; ++i) {
@@ -212,7 +212,7 @@ TEST(History, FiguresDoNotDependOnTheThreads) {
   const Case cases[] = {{"two threads", {2}},
                         {"five threads", {5}},
                         {"one per processor", {0}},
-                        {"no thread for the earlier games", no_thread}};
+                        {"no helper thread", no_thread}};
   for (const Case& c : cases) EXPECT_EQ(figures(c.options), one) << c.name;
 }
 
