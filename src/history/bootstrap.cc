@@ -4,8 +4,10 @@
 #include <array>
 #include <atomic>
 #include <exception>
+#include <map>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "estimates/splitmix.h"
 
@@ -32,11 +34,21 @@ std::uint8_t slot_of(const GameRecord& game) {
                                    static_cast<std::size_t>(game.room_code));
 }
 
-// A set of games as the bootstrap reads it: each game's slot, and how often
-// each resample picked each slot.
+// The stable rank of a resample that picked each slot `counts` times.
+std::optional<double> stable_rank_of(const SlotCounts& counts, RankForm form) {
+  Placements placements{};
+  for (std::size_t slot = 0; slot < SLOTS; ++slot) {
+    placements[slot / ROOMS][slot % ROOMS] = counts[slot];
+  }
+  return overall::stable_dan(placements, form);
+}
+
+// A set of games as the bootstrap reads it: each game's slot, and the values
+// of its resamples.
 struct SetResamples {
   std::vector<std::uint8_t> slots;
-  std::vector<SlotCounts> counts = std::vector<SlotCounts>(BOOTSTRAP_RESAMPLES);
+  ResampleValues& values;
+  RankForm form;
 
   std::uint64_t outputs() const { return slots.size() * std::uint64_t{BOOTSTRAP_RESAMPLES}; }
 };
@@ -102,7 +114,7 @@ class StretchTally {
   void end_resample(std::vector<PartCounts>& parts) {
     // A resample wholly inside the stretch is this thread's alone.
     if (whole_) {
-      set_.counts[resample_] = summed();
+      set_.values[resample_] = stable_rank_of(summed(), set_.form);
     } else {
       parts.push_back({set_index_, resample_, summed()});
     }
@@ -179,13 +191,11 @@ std::vector<ResampleValues> resample_stable_ranks_of(
     const gamelog::ThreadStarter& start, const std::function<void()>& meanwhile) {
   std::vector<ResampleValues> values(sets.size(), ResampleValues(BOOTSTRAP_RESAMPLES));
   std::vector<SetResamples> read;
-  std::vector<std::size_t> set_of_read;
   for (std::size_t s = 0; s < sets.size(); ++s) {
     if (sets[s].empty()) continue;
-    SetResamples& set = read.emplace_back();
+    SetResamples& set = read.emplace_back(SetResamples{{}, values[s], form});
     set.slots.reserve(sets[s].size());
     for (const GameRecord& game : sets[s]) set.slots.push_back(slot_of(game));
-    set_of_read.push_back(s);
   }
   if (read.empty()) {
     if (meanwhile) meanwhile();
@@ -222,22 +232,16 @@ std::vector<ResampleValues> resample_stable_ranks_of(
     if (failure) std::rethrow_exception(failure);
   }
 
+  // The resamples that stretches began or ended inside, from their parts.
+  std::map<std::pair<std::size_t, std::size_t>, SlotCounts> parted;
   for (const std::vector<PartCounts>& thread_parts : parts) {
     for (const PartCounts& part : thread_parts) {
-      SlotCounts& counts = read[part.set].counts[part.resample];
+      SlotCounts& counts = parted.try_emplace({part.set, part.resample}).first->second;
       for (std::size_t slot = 0; slot < SLOTS; ++slot) counts[slot] += part.counts[slot];
     }
   }
-  for (std::size_t r = 0; r < read.size(); ++r) {
-    ResampleValues& set_values = values[set_of_read[r]];
-    for (std::size_t b = 0; b < BOOTSTRAP_RESAMPLES; ++b) {
-      const SlotCounts& counts = read[r].counts[b];
-      Placements placements{};
-      for (std::size_t slot = 0; slot < SLOTS; ++slot) {
-        placements[slot / ROOMS][slot % ROOMS] = counts[slot];
-      }
-      set_values[b] = overall::stable_dan(placements, form);
-    }
+  for (const auto& [resample, counts] : parted) {
+    read[resample.first].values[resample.second] = stable_rank_of(counts, form);
   }
   return values;
 }
