@@ -1,6 +1,7 @@
 #include "report/json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <string>
@@ -20,16 +21,28 @@ void write_scalar(std::ostream& out, const Json& value) {
   out << value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// What the library makes of each byte: 0 for one it writes as it is, HIGH
+// for a byte of a multi-byte sequence, ESCAPED for a control character,
+// delete, quote or backslash.
+constexpr unsigned char HIGH = 1, ESCAPED = 2;
+constexpr std::array<unsigned char, 256> BYTE_KINDS = [] {
+  std::array<unsigned char, 256> kinds{};
+  for (std::size_t byte = 0; byte < kinds.size(); ++byte) {
+    if (byte < 0x20 || byte == 0x7f || byte == '"' || byte == '\\') kinds[byte] = ESCAPED;
+    if (byte >= 0x80) kinds[byte] = HIGH;
+  }
+  return kinds;
+}();
+
 // What write_scalar writes for a text: the text as it is where it is
-// well-formed UTF-8 without a control character, quote or backslash, which
-// the library writes unchanged, else the library's escaping.
+// well-formed UTF-8 without a control character, delete, quote or
+// backslash, which the library writes unchanged, else the library's
+// escaping.
 void append_text(std::string& out, std::string_view text) {
-  const bool plain = std::all_of(text.begin(), text.end(),
-                                 [](char c) {
-                                   const auto byte = static_cast<unsigned char>(c);
-                                   return byte >= 0x20 && byte != 0x7f && c != '"' && c != '\\';
-                                 }) &&
-                     encoding::is_valid_utf8(text);
+  unsigned char kinds = 0;
+  for (const char c : text) kinds |= BYTE_KINDS[static_cast<unsigned char>(c)];
+  const bool plain =
+      (kinds & ESCAPED) == 0 && ((kinds & HIGH) == 0 || encoding::is_valid_utf8(text));
   if (!plain) {
     out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
     return;
