@@ -125,6 +125,15 @@ class GroupTable {
     if (within && total <= MAX_HAND_TILES) [[likely]] {
       return entries_[index(counts, total)];
     }
+    return crowded_distances(counts);
+  }
+
+  std::size_t bytes() const { return sizeof(*this) + entries_.size() * sizeof(Distances); }
+
+ private:
+  // distances() of a group outside the table, apart from the lookup that nearly every hand
+  // takes, so that the lookup stays small enough to be inlined.
+  Distances crowded_distances(const std::uint8_t* counts) const {
     Held held{};
     std::copy_n(counts, Kinds, held.begin());
     const auto crowded =
@@ -141,9 +150,6 @@ class GroupTable {
     return best;
   }
 
-  std::size_t bytes() const { return sizeof(*this) + entries_.size() * sizeof(Distances); }
-
- private:
   // The lowest kind a group that holds a tile holds.
   static int lowest(const Held& held) {
     int k = 0;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 
 #include "replay/group_table.h"
 
@@ -70,12 +71,11 @@ std::array<Distances, GROUPS> group_distances(const TileCounts& hand) {
   return groups;
 }
 
-// Compared without a branch or a call per kind: a tracked hand is compared at every look.
-bool same_group(const TileCounts& a, const TileCounts& b, int group) {
-  const int first = group_first_kind(group);
-  unsigned differences = 0;
-  for (int k = first; k < first + group_kinds(group); ++k) differences |= a[k] ^ b[k];
-  return differences == 0;
+// A tracked hand is compared at every look: each group as a few words, its length known.
+template <int Group>
+bool same_group(const TileCounts& a, const TileCounts& b) {
+  constexpr int FIRST = group_first_kind(Group);
+  return std::memcmp(&a[FIRST], &b[FIRST], group_kinds(Group)) == 0;
 }
 
 // The regular form's shanten from the distances of the two halves of the hand.
@@ -191,8 +191,10 @@ int shanten(const TileCounts& hand, int calls) {
 }
 
 int ShantenTracker::operator()(const TileCounts& hand, int calls) {
-  std::array<bool, GROUPS> changed{};
-  for (int g = 0; g < GROUPS; ++g) changed[g] = calls_ < 0 || !same_group(hand, hand_, g);
+  const bool first_look = calls_ < 0;
+  const std::array<bool, GROUPS> changed = {
+      first_look || !same_group<0>(hand, hand_), first_look || !same_group<1>(hand, hand_),
+      first_look || !same_group<2>(hand, hand_), first_look || !same_group<3>(hand, hand_)};
   if (calls == calls_ && std::find(changed.begin(), changed.end(), true) == changed.end()) {
     return shanten_;
   }
