@@ -18,12 +18,11 @@ using replay::EventKind;
 using replay::Replay;
 using replay::SeatState;
 
-// The kinds a hand holds, a bit each (replay::kind_bit).
+// The kinds a hand holds, a bit each (replay::kind_bit); without a branch per kind, which of
+// them a hand holds being anyone's guess.
 std::uint64_t held_kinds(const replay::TileCounts& hand) {
   std::uint64_t kinds = 0;
-  for (int k = 0; k < replay::KIND_COUNT; ++k) {
-    if (hand[k] != 0) kinds |= replay::kind_bit(k);
-  }
+  for (int k = 0; k < replay::KIND_COUNT; ++k) kinds |= std::uint64_t{hand[k] != 0} << k;
   return kinds;
 }
 
