@@ -54,15 +54,15 @@ HistoryResult build_history(GameList list, std::int64_t window, const HistoryOpt
   result.form = list.form;
   result.games = std::move(list.games);
   const std::span<const GameRecord> all(result.games);
-  result.rolling = rolling_figures(all, result.window, result.form);
 
   // The three bootstraps read the same stream of outputs: each output is made once for all
-  // three.
+  // three. The rolling figures, which they do not need, are found while the helpers begin.
   const std::size_t earlier = earlier_count(all, result.window);
   const std::span<const GameRecord> recent =
       earlier == 0 ? std::span<const GameRecord>() : all.subspan(earlier);
   const std::span<const GameRecord> sets[] = {all, all.first(earlier), recent};
-  const std::function<void()> meanwhile = [&options, &result] {
+  const std::function<void()> meanwhile = [&options, &result, all] {
+    result.rolling = rolling_figures(all, result.window, result.form);
     if (options.meanwhile) options.meanwhile(result);
   };
   const std::vector<IntervalEnds> ends =
