@@ -127,8 +127,10 @@ void write_history(std::ostream& out, history::GameList games, std::int64_t wind
     out << history::games_csv(games.games, rolling);
     return;
   }
-  // The game list goes out while the helpers compute the intervals, which follow it.
-  history::HistoryOptions options{threads};
+  // The game list goes out while the helpers compute the intervals, which follow it. As the
+  // reading had `threads` readers beside this thread, so the bootstraps have as many helpers
+  // while this thread writes the list; one thread still means one.
+  history::HistoryOptions options{threads > 1 ? threads + 1 : threads};
   if (format == Format::json) {
     history::HistoryJsonWriter json(out);
     options.meanwhile = [&json, threads](const history::HistoryResult& h) {
