@@ -90,21 +90,22 @@ class Distances {
 
   // Two parts taken together: each number of sets, and the pair, split between them the best
   // way. For each number i of sets that `a` fills, b's distances are moved up i sets and a's
-  // for i sets added, once with the pair left to b and once with a holding it.
+  // for i sets added, once with the pair left to b and once with a holding it. The two are
+  // kept apart until the end, so that neither least waits on the other.
   friend constexpr Distances combine(const Distances& a, const Distances& b) {
-    Distances both = unreached();
+    Distances pair_in_b = unreached();
+    Distances pair_in_a = unreached();
     for (int i = 0; i <= MAX_MELDS; ++i) {
       const std::uint64_t filled = lanes::AT_LEAST[i];
       const std::uint64_t moved_up = (b.word_ << (i * lanes::BITS)) & filled * lanes::MASK;
-      const std::uint64_t pair_in_b =
-          moved_up + std::uint64_t(a.at(i, 0)) * filled + lanes::UNREACHED * (lanes::ALL & ~filled);
-      const std::uint64_t pair_in_a =
-          ((moved_up & lanes::WITHOUT_PAIR * lanes::MASK) << lanes::shift(0, 1)) +
-          std::uint64_t(a.at(i, 1)) * (filled & lanes::WITH_PAIR) +
-          lanes::UNREACHED * (lanes::ALL & ~(filled & lanes::WITH_PAIR));
-      both = both.least(Distances(pair_in_b)).least(Distances(pair_in_a));
+      pair_in_b = pair_in_b.least(Distances(moved_up + std::uint64_t(a.at(i, 0)) * filled +
+                                            lanes::UNREACHED * (lanes::ALL & ~filled)));
+      pair_in_a = pair_in_a.least(
+          Distances(((moved_up & lanes::WITHOUT_PAIR * lanes::MASK) << lanes::shift(0, 1)) +
+                    std::uint64_t(a.at(i, 1)) * (filled & lanes::WITH_PAIR) +
+                    lanes::UNREACHED * (lanes::ALL & ~(filled & lanes::WITH_PAIR))));
     }
-    return both;
+    return pair_in_b.least(pair_in_a);
   }
 
   // Each distance the least of the two.
@@ -123,12 +124,15 @@ class Distances {
 };
 
 // The fewest tiles missing for `melds` sets and the pair from the tiles of two parts.
+// The pair in b and the pair in a are two minima apart, which do not wait on each other.
 inline int complete_distance(const Distances& a, const Distances& b, int melds) {
-  int best = a.at(0, 0) + b.at(melds, 1);
-  for (int i = 0; i <= melds; ++i) {
-    best = std::min({best, a.at(i, 0) + b.at(melds - i, 1), a.at(i, 1) + b.at(melds - i, 0)});
+  int pair_in_b = a.at(0, 0) + b.at(melds, 1);
+  int pair_in_a = a.at(0, 1) + b.at(melds, 0);
+  for (int i = 1; i <= melds; ++i) {
+    pair_in_b = std::min(pair_in_b, a.at(i, 0) + b.at(melds - i, 1));
+    pair_in_a = std::min(pair_in_a, a.at(i, 1) + b.at(melds - i, 0));
   }
-  return best;
+  return std::min(pair_in_b, pair_in_a);
 }
 
 }  // namespace replay::detail
