@@ -18,6 +18,7 @@ using replay::Replay;
 using replay::SeatState;
 
 constexpr int TENPAI = 0;
+constexpr int NO_KIND = -1;
 
 // The player's calls that the figures count: those that took another player's discard.
 bool takes_discard(replay::MeldKind kind) {
@@ -36,8 +37,11 @@ class PlayerWatch {
     switch (event.kind) {
       case EventKind::round_start:
         return round_start(replay);
+      case EventKind::draw:
+        if (event.seat == me_) round_.drawn_kind = replay::kind_of(event.tile);
+        return;
       case EventKind::discard:
-        if (event.seat == me_) discard(replay);
+        if (event.seat == me_) discard(event, replay);
         return;
       case EventKind::call:
         if (event.seat == me_) call(event);
@@ -82,10 +86,16 @@ class PlayerWatch {
     c_.first_tenpai_turn_sum += turn;
   }
 
-  void discard(const Replay& replay) {
+  void discard(const Event& event, const Replay& replay) {
     const SeatState& seat = replay.seat(me_);
     const int turn = seat.discards;
-    const int shanten = shanten_of(seat);
+    // A discard of the kind just drawn, with no call since the previous discard, leaves the
+    // hand's kinds as that discard left them, and so its shanten.
+    const bool same_kinds =
+        !round_.called_since_discard && round_.drawn_kind == replay::kind_of(event.tile);
+    round_.drawn_kind = NO_KIND;
+    round_.called_since_discard = false;
+    const int shanten = same_kinds ? round_.shanten_after_discard : shanten_of(seat);
     round_.shanten_after_discard = shanten;
     count_turn(turn, shanten);
     if (shanten == TENPAI) reach_tenpai(turn);
@@ -121,6 +131,7 @@ class PlayerWatch {
   }
 
   void call(const Event& event) {
+    round_.called_since_discard = true;
     const std::optional<replay::Meld> meld = replay::decode_meld(event.meld_code);
     if (!meld || !takes_discard(meld->kind)) return;
     ++c_.calls;
@@ -168,7 +179,9 @@ class PlayerWatch {
     bool called = false;
     bool call_waits_for_discard = false;
     bool tenpai_after_call = false;
-    int shanten_after_discard = 0;
+    int shanten_after_discard = 0;  // or after the starting hand, before the first discard
+    int drawn_kind = NO_KIND;       // of the player's latest draw since the latest discard
+    bool called_since_discard = false;
     std::optional<Riichi> riichi;
   };
 

@@ -208,6 +208,25 @@ TEST(GameFigures, WinOnReplacementTileLeavesTheCallUnmeasured) {
   EXPECT_EQ(described(counters_of(s.text(), 0)), described(expected));
 }
 
+// One from tenpai with 1111m 456p 789s 東東 南, the player draws 南, makes the closed kan of 1m
+// and throws the replacement tile, 西, at once: a discard of the kind just drawn, yet the kan
+// between them made the hand tenpai (456p 789s 東東 南南 and the kan).
+TEST(GameFigures, KanBeforeDiscardingTheDrawnKindIsMeasuredAgain) {
+  LogScript s;
+  s.deal(
+      {"1111m456p789s112z", "22m88m22p88p22s88s6z", "33m77m33p77p33s77s6z", "44m66m44p66p44s66s6z"},
+      "9m");
+  s.draw(0, "2z").closed_kan(0, "1m").draw(0, "3z").discard(0, "3z").exhaustive_draw();
+
+  Counters expected = one_round();
+  expected.starting_shanten[1] = 1;
+  expected.starting_shanten_sum = 1;
+  by_turn(expected, {1, 0});
+  expected.tenpai_rounds = 1;
+  expected.first_tenpai_turn_sum = 1;
+  EXPECT_EQ(described(counters_of(s.text(), 0)), described(expected));
+}
+
 // Three players: the player sets a north aside and seat 1 wins on it; the player's hand after
 // the north (123m 456p 789s 東東 南 西) is one short, and no discard of the player came yet.
 TEST(GameFigures, ThreePlayerNorthDealIn) {
