@@ -6,6 +6,7 @@
 
 #include "gamelog/attributes.h"
 #include "gamelog/patterns.h"
+#include "replay/tile_tag.h"
 #include "replay/tiles.h"
 
 namespace replay {
@@ -16,8 +17,9 @@ using gamelog::for_each_piece;
 using gamelog::is_digit;
 using gamelog::short_number;
 using gamelog::Tag;
+using tile_tag::names_tile;
+using tile_tag::TILE_LETTERS;
 
-constexpr std::array<char, 4> DISCARD_LETTERS = {'D', 'E', 'F', 'G'};
 constexpr int SEATS = 4;
 constexpr int SEED_FIELDS = 6;  // round, honba, sticks, two dice, the first dora indicator
 
@@ -32,12 +34,6 @@ constexpr std::string_view M_KEY = R"( m=")";
 constexpr std::string_view STEP_KEY = R"( step=")";
 constexpr std::string_view DEALER_KEY = R"( oya=")";
 constexpr std::string_view SCORES_KEY = R"( ten=")";
-
-// A number of `digits` digits whose value is `value` is a tile id: one to nine digits, as
-// short_number() takes, and an id below 136.
-bool names_tile(std::size_t digits, std::uint32_t value) {
-  return digits > 0 && digits <= gamelog::MAX_SHORT_DIGITS && value < TILE_COUNT;
-}
 
 std::optional<std::uint8_t> tile(std::string_view text) {
   const std::optional<std::uint32_t> value = short_number(text);
@@ -170,64 +166,6 @@ void read_dora(std::string_view text, Event& event) {
   event.readable = read_value(text, HAI_KEY, tile, event.tile);
 }
 
-// What the letter after "<" of a draw or discard tag says: the event and the seat; kind none
-// for every other byte. Looked up once per tag, as nearly every tag is a draw or a discard.
-struct TileLetter {
-  EventKind kind = EventKind::none;
-  std::uint8_t seat = 0;
-};
-
-constexpr auto TILE_LETTERS = [] {
-  std::array<TileLetter, 256> letters{};
-  for (int s = 0; s < SEATS; ++s) {
-    const auto seat = static_cast<std::uint8_t>(s);
-    letters[static_cast<unsigned char>(gamelog::DRAW_LETTERS[s])] = {EventKind::draw, seat};
-    letters[static_cast<unsigned char>(DISCARD_LETTERS[s])] = {EventKind::discard, seat};
-  }
-  return letters;
-}();
-
-// The value of `digits`, when every byte is a digit; std::nullopt when one is not. Up to three
-// digits, as every tile id has, are read without a branch on their number, which changes from
-// one tag to the next.
-std::optional<std::uint32_t> tile_digits(std::string_view digits) {
-  constexpr std::size_t SHORT = 3;
-  if (digits.size() > SHORT || digits.empty()) {
-    std::uint32_t id = 0;
-    for (const char c : digits) {
-      if (!is_digit(c)) return std::nullopt;
-      id = id * 10 + static_cast<std::uint32_t>(c - '0');
-    }
-    return id;
-  }
-  const std::size_t n = digits.size();
-  const auto value = [&](std::size_t i) {
-    return i < n ? static_cast<std::uint32_t>(static_cast<unsigned char>(digits[i]) - '0') : 0u;
-  };
-  const std::uint32_t a = value(0);
-  const std::uint32_t b = value(1);
-  const std::uint32_t c = value(2);
-  if ((a > 9) | (b > 9) | (c > 9)) return std::nullopt;
-  const std::uint32_t two = a * 10 + b;
-  return n == 1 ? a : n == 2 ? two : two * 10 + c;
-}
-
-// A draw or discard tag, if it is one: <L12/>, the letter and nothing but digits up to the
-// closing "/>". Digits that name no tile make a draw or discard that does not read.
-bool read_tile_tag(std::string_view text, Event& event) {
-  constexpr std::size_t FRAME = 4;  // "<", the letter, "/>"
-  const TileLetter letter = TILE_LETTERS[static_cast<unsigned char>(text[1])];
-  if (letter.kind == EventKind::none || text.size() <= FRAME) return false;
-  const std::string_view digits = text.substr(2, text.size() - FRAME);
-  const std::optional<std::uint32_t> id = tile_digits(digits);
-  if (!id) return false;
-  event.kind = letter.kind;
-  event.seat = letter.seat;
-  event.readable = names_tile(digits.size(), *id);
-  event.tile = event.readable ? static_cast<std::uint8_t>(*id) : 0;
-  return true;
-}
-
 constexpr std::string_view DORA_TAG = "<DORA";
 
 // The elements of the rounds that have a name of their own; draws and discards are a letter
@@ -270,9 +208,7 @@ bool holds_round_element(std::string_view text) {
   return false;
 }
 
-Event read_element(std::string_view text) {
-  Event event;
-  if (text.size() < 2 || read_tile_tag(text, event)) return event;
+void read_named_element(std::string_view text, Event& event) {
   switch (text[1]) {
     case 'I':
       if (is_element(text, gamelog::ROUND_START_TAG)) read_round_start(text, event);
@@ -296,7 +232,6 @@ Event read_element(std::string_view text) {
     default:
       break;
   }
-  return event;
 }
 
 }  // namespace replay
