@@ -108,6 +108,8 @@ class Distances {
     return pair_in_b.least(pair_in_a);
   }
 
+  friend constexpr bool operator==(const Distances&, const Distances&) = default;
+
   // Each distance the least of the two.
   constexpr Distances least(const Distances& other) const {
     // A lane's guard bit stays set in a + guard - b exactly when a >= b, and no lane borrows

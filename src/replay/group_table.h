@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "replay/distances.h"
@@ -47,7 +48,9 @@ constexpr Distances improved(const Distances& best, const Distances& rest, const
 // The ways to hold a group of `Kinds` kinds with up to four copies each and 14 tiles in all
 // (405,350 for a suit, 43,130 for the honours) are ranked densely, so that the table has no
 // holes, and by number of tiles first: the few ways of holding a handful of tiles, which most
-// hands do, share a small part of the table that stays in the cache.
+// hands do, share a small part of the table that stays in the cache. A group's distances take
+// few values (110 for a suit, 55 for the honours): the table holds a byte per way, which names
+// one of them, so that it stays in the cache as a whole.
 template <int Kinds, bool Runs>
 class GroupTable {
  public:
@@ -76,8 +79,8 @@ class GroupTable {
         }
       }
     }
-    entries_.resize(first_[MAX_HAND_TILES] + exactly[Kinds][MAX_HAND_TILES]);
-    entries_[0] = Distances::nothing_held();
+    codes_.resize(first_[MAX_HAND_TILES] + exactly[Kinds][MAX_HAND_TILES]);
+    set_entry(0, Distances::nothing_held());
     // In rank order, the lowest held kind's tile takes each role of SHAPES in turn; the rest
     // of the group, which holds fewer tiles, ranks earlier and is in the table already. It
     // differs from the group only in the three kinds from the lowest one up, whose terms of the
@@ -91,7 +94,7 @@ class GroupTable {
         if (backwards_ranks_earlier(held)) {
           Held backwards{};
           std::reverse_copy(held.begin(), held.begin() + Kinds, backwards.begin());
-          entries_[at] = entries_[index(backwards.data(), total)];
+          codes_[at] = codes_[index(backwards.data(), total)];
           continue;
         }
       }
@@ -106,9 +109,9 @@ class GroupTable {
             first_[rest_total] + others +
             near_terms(k, rest_total, held[k] - shape.take[0], held[k + 1] - shape.take[1],
                        held[k + 2] - shape.take[2]);
-        best = improved(best, entries_[rest], shape);
+        best = improved(best, entry(rest), shape);
       }
-      entries_[at] = best;
+      set_entry(at, best);
     }
   }
 
@@ -123,14 +126,28 @@ class GroupTable {
       within &= counts[j] <= MAX_COPIES;
     }
     if (within && total <= MAX_HAND_TILES) [[likely]] {
-      return entries_[index(counts, total)];
+      return entry(index(counts, total));
     }
     return crowded_distances(counts);
   }
 
-  std::size_t bytes() const { return sizeof(*this) + entries_.size() * sizeof(Distances); }
+  std::size_t bytes() const {
+    return sizeof(*this) + codes_.size() + values_.size() * sizeof(Distances);
+  }
 
  private:
+  Distances entry(std::size_t at) const { return values_[codes_[at]]; }
+
+  void set_entry(std::size_t at, const Distances& distances) {
+    const auto code = static_cast<std::size_t>(
+        std::find(values_.begin(), values_.end(), distances) - values_.begin());
+    if (code == values_.size()) {
+      if (code == MAX_VALUES) throw std::length_error("too many distances for a byte");
+      values_.push_back(distances);
+    }
+    codes_[at] = static_cast<std::uint8_t>(code);
+  }
+
   // distances() of a group outside the table, apart from the lookup that nearly every hand
   // takes, so that the lookup stays small enough to be inlined.
   Distances crowded_distances(const std::uint8_t* counts) const {
@@ -226,7 +243,9 @@ class GroupTable {
   // of kind j and above, hold fewer than v of kind j.
   std::array<std::array<std::array<std::uint32_t, MAX_COPIES + 1>, MAX_HAND_TILES + 1>, Kinds + 2>
       offsets_{};
-  std::vector<Distances> entries_;
+  static constexpr std::size_t MAX_VALUES = 256;  // what a byte names
+  std::vector<std::uint8_t> codes_;               // a way's distances: values_[code]
+  std::vector<Distances> values_;
 };
 
 using SuitTable = GroupTable<9, true>;
