@@ -40,29 +40,31 @@ inline bool names_tile(std::size_t digits, std::uint32_t value) {
   return digits > 0 && digits <= gamelog::MAX_SHORT_DIGITS && value < TILE_COUNT;
 }
 
-// The value of `digits`, when every byte is a digit; std::nullopt when one is not. Up to three
-// digits, as every tile id has, are read without a branch on their number, which changes from
-// one tag to the next.
-inline std::optional<std::uint32_t> tile_digits(std::string_view digits) {
-  constexpr std::size_t SHORT = 3;
-  if (digits.size() > SHORT || digits.empty()) {
-    std::uint32_t id = 0;
-    for (const char c : digits) {
-      if (!gamelog::is_digit(c)) return std::nullopt;
-      id = id * 10 + static_cast<std::uint32_t>(c - '0');
-    }
-    return id;
-  }
-  const std::size_t n = digits.size();
-  const auto value = [&](std::size_t i) {
-    return i < n ? static_cast<std::uint32_t>(static_cast<unsigned char>(digits[i]) - '0') : 0u;
+// The value of the `count` digits from `first` when every one is a digit, std::nullopt when one
+// is not; `count` from 1 to 3, as every tile id has, and three bytes readable from `first`.
+// All three are read and the ones past the digits count for nothing, without a branch on
+// their number, which changes from one tag to the next.
+inline std::optional<std::uint32_t> short_id(const char* first, std::size_t count) {
+  const auto digit = [first](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(first[i])) - '0';
   };
-  const std::uint32_t a = value(0);
-  const std::uint32_t b = value(1);
-  const std::uint32_t c = value(2);
-  if ((a > 9) | (b > 9) | (c > 9)) return std::nullopt;
-  const std::uint32_t two = a * 10 + b;
-  return n == 1 ? a : n == 2 ? two : two * 10 + c;
+  const std::uint32_t a = digit(0);
+  const std::uint32_t b = digit(1);
+  const std::uint32_t c = digit(2);
+  const std::uint32_t has_b = count >= 2;
+  const std::uint32_t has_c = count >= 3;
+  if ((a > 9) | (has_b & (b > 9)) | (has_c & (c > 9))) return std::nullopt;
+  return (a * (1 + 9 * has_b) + b * has_b) * (1 + 9 * has_c) + c * has_c;
+}
+
+// The value of `digits`, when every byte is a digit; std::nullopt when one is not.
+inline std::optional<std::uint32_t> long_id(std::string_view digits) {
+  std::uint32_t id = 0;
+  for (const char c : digits) {
+    if (!gamelog::is_digit(c)) return std::nullopt;
+    id = id * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  return id;
 }
 
 // A draw or discard tag, if `text` (of two bytes or more) is one: <L12/>, the letter and
@@ -70,10 +72,13 @@ inline std::optional<std::uint32_t> tile_digits(std::string_view digits) {
 // that does not read.
 inline bool read(std::string_view text, Event& event) {
   constexpr std::size_t FRAME = 4;  // "<", the letter, "/>"
+  constexpr std::size_t SHORT = 3;
   const TileLetter letter = TILE_LETTERS[static_cast<unsigned char>(text[1])];
   if (letter.kind == EventKind::none || text.size() <= FRAME) return false;
   const std::string_view digits = text.substr(2, text.size() - FRAME);
-  const std::optional<std::uint32_t> id = tile_digits(digits);
+  // The "/>" after the digits leaves three bytes to read from the first digit on.
+  const std::optional<std::uint32_t> id =
+      digits.size() <= SHORT ? short_id(digits.data(), digits.size()) : long_id(digits);
   if (!id) return false;
   event.kind = letter.kind;
   event.seat = letter.seat;
