@@ -9,7 +9,6 @@
 #include "encoding/utf8.h"
 #include "gamelog/file_bytes.h"
 #include "gamelog/gzip_header.h"
-#include "gamelog/plain_text.h"
 
 namespace gamelog {
 namespace {
@@ -100,10 +99,6 @@ ReadStatus LogReader::decompress(std::string_view gzip_bytes) {
 }
 
 void LogReader::normalise() {
-  if (is_plain_ascii(text_buffer_.view())) {
-    text_ = text_buffer_.view();
-    return;
-  }
   char* const data = text_buffer_.data();
   const std::size_t size = text_buffer_.size();
   // "\r\n" and a lone "\r" both become "\n".

@@ -117,17 +117,6 @@ inline bool TagScanner::next(Tag& tag) {
     const char c = begin[p];
     if (c == '<') {
       if (!inside_) {
-        // Nearly every tag ends at the next mark of its block: it is then
-        // taken at once, without a turn of the loop for its end.
-        if (pending_ != 0) {
-          const std::size_t q = block_ + static_cast<std::size_t>(std::countr_zero(pending_));
-          if (begin[q] == '>' && q >= p + 3) {
-            pending_ &= pending_ - 1;
-            tag.text = std::string_view(begin + p, q + 1 - p);
-            tag.single_element = true;
-            return true;
-          }
-        }
         inside_ = true;
         single_element_ = true;
         start_ = p;

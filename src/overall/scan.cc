@@ -33,19 +33,7 @@ class GameScan {
 
   void run() {
     if (!read_header()) return;
-    // The player's draws since the last tag that a rule applies to: counted
-    // in a local that stays in a register, and added to the turn before any
-    // rule reads it.
-    std::int64_t draws = 0;
-    gamelog::TagScanner scanner(game_.log_text);
-    gamelog::Tag tag;
-    while (scanner.next(tag)) {
-      const Rule rule = rule_of(tag, draws);
-      if (rule == Rule::none) continue;
-      turn_ += draws;
-      draws = 0;
-      apply(rule, tag);
-    }
+    gamelog::for_each_tag(game_.log_text, [this](const gamelog::Tag& tag) { take(tag); });
     result_.counted = true;
   }
 
@@ -90,31 +78,20 @@ class GameScan {
 
   // What a tag is to the scan. The kinds are tried in this order, and the
   // first whose marker the tag holds applies; none and tile_draw come first
-  // because rule_of() tells them apart from the rest by order.
-  enum class Rule : std::uint8_t {
-    none,
-    tile_draw,
-    round_start,
-    call,
-    riichi,
-    win,
-    drawn_round,
-    riichi_or_draw
-  };
+  // because take() tells them apart from the rest by order.
+  enum class Rule { none, tile_draw, round_start, call, riichi, win, drawn_round, riichi_or_draw };
 
-  // The rule that applies to `tag`; a one-element draw of the player is
-  // counted in `draws` and needs no rule.
-  Rule rule_of(const gamelog::Tag& tag, std::int64_t& draws) const {
+  void take(const gamelog::Tag& tag) {
     if (tag.single_element) {
       // Most tags are draws and discards. Counting the player's draws without
       // a branch, and branching only for the few other tags, keeps the
       // processor's guesses right.
       const Rule rule = rule_by_letter_[static_cast<unsigned char>(tag.text[1])];
-      draws += rule == Rule::tile_draw ? 1 : 0;
-      if (rule <= Rule::tile_draw) return Rule::none;
-      return confirmed(rule, tag.text);
+      turn_ += rule == Rule::tile_draw ? 1 : 0;
+      if (rule <= Rule::tile_draw) return;
+      return apply(confirmed(rule, tag.text), tag);
     }
-    return rule_of_elements(tag.text);
+    apply(rule_of_elements(tag.text), tag);
   }
 
   void apply(Rule rule, const gamelog::Tag& tag) {
