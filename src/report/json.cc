@@ -14,7 +14,7 @@ namespace report {
 namespace {
 
 // Elements of a long array that one thread makes at a time.
-constexpr std::size_t ELEMENTS_PER_BLOCK = 256;
+constexpr std::size_t ELEMENTS_PER_BLOCK = 64;
 
 // Ill-formed UTF-8 is replaced rather than stopping the report.
 void write_scalar(std::ostream& out, const Json& value) {

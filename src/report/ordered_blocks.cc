@@ -14,8 +14,10 @@ namespace report {
 namespace {
 
 // Blocks made ahead of the one written, per thread: enough that no thread
-// waits for the writing, few enough that a long text is never held whole.
+// waits for the writing; and at most so many in all, so that what is held
+// beside a long text stays the same on a machine with many processors.
 constexpr std::size_t AHEAD_PER_THREAD = 2;
+constexpr std::size_t MOST_AHEAD = 16;
 
 // The blocks to make and those made, not yet written, shared by the threads.
 class BlockQueue {
@@ -96,7 +98,7 @@ void write_blocks_in_order(std::size_t count, unsigned threads,
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   const auto helpers_wanted =
       static_cast<std::size_t>(std::min<std::size_t>(threads, std::max<std::size_t>(count, 1)) - 1);
-  BlockQueue queue(count, AHEAD_PER_THREAD * (helpers_wanted + 1));
+  BlockQueue queue(count, std::min(AHEAD_PER_THREAD * (helpers_wanted + 1), MOST_AHEAD));
   // Each helper's failure, written on its own thread only; outlives the helpers.
   std::vector<std::exception_ptr> failures(helpers_wanted);
   {
