@@ -14,8 +14,6 @@
 namespace cli {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
 std::string text(std::string_view view) {
   return std::string(view);
 }
@@ -37,23 +35,24 @@ std::vector<std::size_t> game_column_order() {
 
 void write_games(std::ostream& out, const history::HistoryResult& h) {
   const std::vector<std::size_t> order = game_column_order();
-  Rows rows(1);
   std::vector<Align> aligns;
   for (const std::size_t column : order) {
-    const history::GameColumn& c = history::GAME_COLUMNS[column];
-    rows[0].push_back(text(c.key));
+    const std::string_view key = history::GAME_COLUMNS[column].key;
     // Counts and figures line up on the right, texts on the left.
-    const bool words = c.key == "date" || c.key == "path" || c.key == "room" || c.key == "length" ||
-                       c.key == "rank";
+    const bool words =
+        key == "date" || key == "path" || key == "room" || key == "length" || key == "rank";
     aligns.push_back(words ? Align::left : Align::right);
   }
+  ColumnTable table(std::move(aligns));
+  table.add_row();
+  for (const std::size_t column : order) table.add_cell(history::GAME_COLUMNS[column].key);
   for (std::size_t g = 0; g < h.games.size(); ++g) {
-    std::vector<std::string>& row = rows.emplace_back();
+    table.add_row();
     for (const std::size_t column : order) {
-      row.push_back(history::cell_text(history::GAME_COLUMNS[column], h.games[g], h.rolling[g]));
+      table.add_cell(history::cell_text(history::GAME_COLUMNS[column], h.games[g], h.rolling[g]));
     }
   }
-  write_columns(out, rows, aligns);
+  table.write(out);
 }
 
 std::vector<std::string> estimate_cells(std::size_t row, const history::SideFigures& side) {
@@ -63,33 +62,32 @@ std::vector<std::string> estimate_cells(std::size_t row, const history::SideFigu
 }
 
 void write_intervals(std::ostream& out, const history::HistoryResult& h) {
-  Rows rows = {
-      {"", text(history::VALUE_HEADING), text(history::LOW_HEADING), text(history::HIGH_HEADING)}};
+  ColumnTable table({Align::left, Align::right, Align::right, Align::right});
+  table.add_row(
+      {"", text(history::VALUE_HEADING), text(history::LOW_HEADING), text(history::HIGH_HEADING)});
   for (std::size_t row = 0; row < history::FIGURE_COUNT; ++row) {
-    std::vector<std::string> cells = {text(history::FIGURE_LABELS[row])};
-    for (std::string& cell : estimate_cells(row, h.intervals)) cells.push_back(std::move(cell));
-    rows.push_back(std::move(cells));
+    table.add_row();
+    table.add_cell(history::FIGURE_LABELS[row]);
+    for (const std::string& cell : estimate_cells(row, h.intervals)) table.add_cell(cell);
   }
-  write_columns(out, rows, {Align::left, Align::right, Align::right, Align::right});
+  table.write(out);
 }
 
 void write_comparison(std::ostream& out, const history::HistoryResult& h) {
   const history::Comparison& comparison = h.comparison;
-  Rows rows = {{"", "", text(history::RECENT_HEADING), text(history::LOW_HEADING),
-                text(history::HIGH_HEADING), text(history::EARLIER_HEADING),
-                text(history::LOW_HEADING), text(history::HIGH_HEADING)}};
+  ColumnTable table({Align::left, Align::left, Align::right, Align::right, Align::right,
+                     Align::right, Align::right, Align::right});
+  table.add_row({"", "", text(history::RECENT_HEADING), text(history::LOW_HEADING),
+                 text(history::HIGH_HEADING), text(history::EARLIER_HEADING),
+                 text(history::LOW_HEADING), text(history::HIGH_HEADING)});
   for (std::size_t row = 0; row < history::FIGURE_COUNT; ++row) {
-    std::vector<std::string> cells = {comparison.differs[row] ? text(history::DIFFERS_MARK) : "",
-                                      text(history::FIGURE_LABELS[row])};
-    for (std::string& cell : estimate_cells(row, comparison.recent))
-      cells.push_back(std::move(cell));
-    for (std::string& cell : estimate_cells(row, comparison.earlier))
-      cells.push_back(std::move(cell));
-    rows.push_back(std::move(cells));
+    table.add_row();
+    table.add_cell(comparison.differs[row] ? history::DIFFERS_MARK : "");
+    table.add_cell(history::FIGURE_LABELS[row]);
+    for (const std::string& cell : estimate_cells(row, comparison.recent)) table.add_cell(cell);
+    for (const std::string& cell : estimate_cells(row, comparison.earlier)) table.add_cell(cell);
   }
-  write_columns(out, rows,
-                {Align::left, Align::left, Align::right, Align::right, Align::right, Align::right,
-                 Align::right, Align::right});
+  table.write(out);
 }
 
 // The heading and the game list, which need no interval.

@@ -1,6 +1,7 @@
 #include "cli/text_columns.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cli {
 
@@ -27,22 +28,42 @@ void pad_to(std::ostream& out, std::string_view text, std::size_t width) {
   for (std::size_t w = display_width(text); w < width; ++w) out << ' ';
 }
 
-void write_columns(std::ostream& out, const std::vector<std::vector<std::string>>& rows,
-                   const std::vector<Align>& aligns) {
-  std::vector<std::size_t> widths(aligns.size(), 0);
-  for (const auto& row : rows) {
-    for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) {
-      widths[c] = std::max(widths[c], display_width(row[c]));
-    }
-  }
-  for (const auto& row : rows) {
-    std::string line;
-    for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) {
+ColumnTable::ColumnTable(std::vector<Align> aligns)
+    : aligns_(std::move(aligns)), widths_(aligns_.size(), 0) {}
+
+void ColumnTable::add_row() {
+  rows_.emplace_back();
+  cells_in_row_ = 0;
+}
+
+void ColumnTable::add_cell(std::string_view text) {
+  if (cells_in_row_ >= aligns_.size()) return;
+  std::string& row = rows_.back();
+  if (cells_in_row_ > 0) row += '\0';
+  row += text;
+  widths_[cells_in_row_] = std::max(widths_[cells_in_row_], display_width(text));
+  ++cells_in_row_;
+}
+
+void ColumnTable::add_row(const std::vector<std::string>& cells) {
+  add_row();
+  for (const std::string& cell : cells) add_cell(cell);
+}
+
+void ColumnTable::write(std::ostream& out) const {
+  std::string line;
+  for (const std::string& row : rows_) {
+    line.clear();
+    std::size_t begin = 0;
+    for (std::size_t c = 0; begin <= row.size(); ++c) {
+      const std::size_t end = std::min(row.find('\0', begin), row.size());
+      const std::string_view cell(row.data() + begin, end - begin);
       if (c > 0) line += "  ";
-      const std::size_t padding = widths[c] - display_width(row[c]);
-      if (aligns[c] == Align::right) line.append(padding, ' ');
-      line += row[c];
-      if (aligns[c] == Align::left) line.append(padding, ' ');
+      const std::size_t padding = widths_[c] - display_width(cell);
+      if (aligns_[c] == Align::right) line.append(padding, ' ');
+      line += cell;
+      if (aligns_[c] == Align::left) line.append(padding, ' ');
+      begin = end + 1;
     }
     line.erase(line.find_last_not_of(' ') + 1);
     out << line << '\n';

@@ -17,9 +17,27 @@ void pad_to(std::ostream& out, std::string_view text, std::size_t width);
 
 enum class Align { left, right };
 
-// Writes the rows with each column as wide as its widest cell, two spaces
-// between columns, and no spaces at the end of a line.
-void write_columns(std::ostream& out, const std::vector<std::vector<std::string>>& rows,
-                   const std::vector<Align>& aligns);
+// A table written with each column as wide as its widest cell, two spaces
+// between columns, and no spaces at the end of a line. Each row is kept as
+// one text, its cells parted by a NUL, which no cell holds, so that a table
+// of tens of thousands of games takes little more memory than its text.
+class ColumnTable {
+ public:
+  explicit ColumnTable(std::vector<Align> aligns);
+
+  // Starts a row; the cells added after it fill it from the left. Cells
+  // beyond the columns are left out.
+  void add_row();
+  void add_cell(std::string_view text);
+  void add_row(const std::vector<std::string>& cells);
+
+  void write(std::ostream& out) const;
+
+ private:
+  std::vector<Align> aligns_;
+  std::vector<std::size_t> widths_;
+  std::vector<std::string> rows_;
+  std::size_t cells_in_row_ = 0;
+};
 
 }  // namespace cli
