@@ -73,6 +73,13 @@ std::string error_message(ErrorCode code, std::string_view path_text) {
   return message;
 }
 
+namespace {
+
+// Lines that wait for one write while the log is held.
+constexpr std::size_t LINES_HELD_AT_MOST = 64;
+
+}  // namespace
+
 ErrorLog::ErrorLog(const std::filesystem::path& file)
     : file_(std::make_unique<platform::AppendFile>(file)) {
   problem_ = file_->open_problem();
@@ -98,9 +105,18 @@ void ErrorLog::write(ErrorCode code, std::string_view path_text) {
   // Everything but the path is ASCII, the same in every encoding that the
   // system may use: a path that is no text there keeps its own bytes.
   const std::string line = encoding::encode_system_text(text).value_or(text);
-  // One write, so that the line is whole in the log whatever happens next.
-  const platform::WriteOutcome outcome = file_->append_line(line, encoding::LINE_END);
+  held_ += line;
+  ++held_count_;
+  if (holders_ == 0 || held_count_ >= LINES_HELD_AT_MOST) write_held();
+}
+
+void ErrorLog::write_held() {
+  if (held_.empty()) return;
+  // One write, so that its lines are whole in the log whatever happens next.
+  const platform::WriteOutcome outcome = file_->append_line(held_, encoding::LINE_END);
   if (problem_.empty()) problem_ = outcome.problem;
+  held_.clear();
+  held_count_ = 0;
 }
 
 }  // namespace gamelog

@@ -108,8 +108,32 @@ class ErrorLog {
   void write(ErrorCode code, std::string_view path_text);
 
  private:
+  friend class HeldLines;
+
+  void write_held();
+
   std::unique_ptr<platform::AppendFile> file_;
   std::string problem_;
+  int holders_ = 0;
+  std::string held_;  // whole lines, each with its line end
+  std::size_t held_count_ = 0;
+};
+
+// While one lives, the log's lines wait and go out together, a few dozen in
+// one write and the rest when the last holder ends, still whole lines in
+// their order: a run over thousands of damaged files then costs the log a
+// few writes instead of several system calls for each line.
+class HeldLines {
+ public:
+  explicit HeldLines(ErrorLog& log) : log_(log) { ++log_.holders_; }
+  ~HeldLines() {
+    if (--log_.holders_ == 0) log_.write_held();
+  }
+  HeldLines(const HeldLines&) = delete;
+  HeldLines& operator=(const HeldLines&) = delete;
+
+ private:
+  ErrorLog& log_;
 };
 
 // The time stamp of a line: "2019-01-23 21:05:09,347" in local time.

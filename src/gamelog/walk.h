@@ -210,6 +210,8 @@ template <Aggregation Aggregator>
                                     Aggregator& aggregation, const WalkOptions& options,
                                     const ThreadStarter& start_worker) {
   WalkSummary summary;
+  // The walk's lines are in the log when it returns, however it ends.
+  const HeldLines held(error_log);
   try {
     const std::vector<std::string> files = ordered_files(folder_text, filters);
     summary.files_listed = files.size();

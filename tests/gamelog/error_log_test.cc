@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -26,6 +28,38 @@ TEST(ErrorLog, AppendsOneTimeStampedLinePerEvent) {
   EXPECT_EQ(test_support::error_messages(file),
             (std::vector<std::string>{"E1-1 in [old]", "E1-1 in [C:/log\\a.mjlog]",
                                       "E4-3 in [d/x&tw=1.mjlog]"}));
+}
+
+// Held lines wait until the last holder ends, or until a few dozen fill one
+// write, and reach the file whole and in their order.
+TEST(ErrorLog, HeldLinesGoOutTogetherInTheirOrder) {
+  test_support::TempDir dir;
+  const auto file = dir.path() / "haineria_error.log";
+  gamelog::ErrorLog log(file);
+  std::vector<std::string> expected;
+  {
+    const gamelog::HeldLines outer(log);
+    {
+      const gamelog::HeldLines inner(log);
+      log.write(ErrorCode::E1_1, "a");
+      expected.push_back("E1-1 in [a]");
+    }
+    log.write(ErrorCode::E2_1, "b");
+    expected.push_back("E2-1 in [b]");
+    EXPECT_TRUE(test_support::error_messages(file).empty());
+    for (int i = 0; i < 70; ++i) {
+      log.write(ErrorCode::E5_1, std::to_string(i));
+      expected.push_back("E5-1 in [" + std::to_string(i) + "]");
+    }
+    // The first 64 went out in one write; the rest wait.
+    EXPECT_EQ(test_support::error_messages(file),
+              std::vector<std::string>(expected.begin(), expected.begin() + 64));
+  }
+  EXPECT_EQ(test_support::error_messages(file), expected);
+  // Unheld again: written through at once.
+  log.write(ErrorCode::E1_2, "c");
+  expected.push_back("E1-2 in [c]");
+  EXPECT_EQ(test_support::error_messages(file), expected);
 }
 
 TEST(ErrorLog, TimeStampHasMilliseconds) {
