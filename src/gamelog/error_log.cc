@@ -113,7 +113,7 @@ void ErrorLog::write(ErrorCode code, std::string_view path_text) {
 void ErrorLog::write_held() {
   if (held_.empty()) return;
   // One write, so that its lines are whole in the log whatever happens next.
-  const platform::WriteOutcome outcome = file_->append_line(held_, encoding::LINE_END);
+  const platform::WriteOutcome outcome = file_->append_lines(held_, encoding::LINE_END);
   if (problem_.empty()) problem_ = outcome.problem;
   held_.clear();
   held_count_ = 0;

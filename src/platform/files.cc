@@ -111,11 +111,11 @@ bool AppendFile::is_open() const {
   return handle_ != nullptr;
 }
 
-WriteOutcome AppendFile::append_line(std::string_view line, std::string_view line_end) {
+WriteOutcome AppendFile::append_lines(std::string_view lines, std::string_view line_end) {
   if (handle_ == nullptr) return {0, open_problem_};
   const AppendLock lock(reader_);
   std::string bytes(ends_mid_line(reader_) ? line_end : std::string_view());
-  bytes += line;
+  bytes += lines;
   const DWORD size = static_cast<DWORD>(std::min(bytes.size(), LARGEST_WRITE));
   DWORD written = 0;
   if (!WriteFile(handle_, bytes.data(), size, &written, nullptr)) return {0, last_error_text()};
@@ -253,11 +253,11 @@ bool AppendFile::is_open() const {
   return descriptor_ >= 0;
 }
 
-WriteOutcome AppendFile::append_line(std::string_view line, std::string_view line_end) {
+WriteOutcome AppendFile::append_lines(std::string_view lines, std::string_view line_end) {
   if (descriptor_ < 0) return {0, open_problem_};
   const AppendLock lock(descriptor_);
   std::string bytes(ends_mid_line(reader_) ? line_end : std::string_view());
-  bytes += line;
+  bytes += lines;
   ssize_t written = 0;
   do {
     written = ::write(descriptor_, bytes.data(), bytes.size());

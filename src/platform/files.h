@@ -40,13 +40,14 @@ class AppendFile {
   // Why the file could not be opened; empty when it is open.
   const std::string& open_problem() const { return open_problem_; }
 
-  // Appends `line`, which ends with its line end, in one write. When the
-  // file's last line has no line end (a run before was cut short, or a write
-  // of this one), `line_end` goes first in the same write, so that `line` is
-  // not glued onto it. The look at the file's end and the write happen under
-  // a lock that every appender of this program takes: another process's line
-  // still being written is never taken for one cut short.
-  [[nodiscard]] WriteOutcome append_line(std::string_view line, std::string_view line_end);
+  // Appends `lines`, one or more whole lines each ending with its line end,
+  // in one write. When the file's last line has no line end (a run before
+  // was cut short, or a write of this one), `line_end` goes first in the
+  // same write, so that the first line is not glued onto it. The look at
+  // the file's end and the write happen under a lock that every appender of
+  // this program takes: another process's line still being written is never
+  // taken for one cut short.
+  [[nodiscard]] WriteOutcome append_lines(std::string_view lines, std::string_view line_end);
 
  private:
 #ifdef _WIN32
