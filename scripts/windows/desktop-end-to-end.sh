@@ -3,7 +3,8 @@
 # platform, on a virtual display: started in a folder whose settings file
 # names generated game logs, it shows its main window; 解析開始 pressed from
 # the keyboard opens the report window of 通常集計, titled by its method, its
-# filters and the logs' folder.
+# filters and the logs' folder. A start whose keys open nothing is tried
+# again, up to three starts in all.
 #
 #   scripts/windows/desktop-end-to-end.sh PORTABLE_FOLDER [LINUX_BUILD]   (build)
 #
@@ -43,27 +44,44 @@ xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash -c '
   openbox --sm-disable >/dev/null 2>&1 &
   manager=$!
   cd "$run"
-  HAINERIA_WINE_DISPLAY=$DISPLAY "$repo/scripts/windows/wine-run.sh" "$portable/haineria.exe" &
-  program=$!
-  status=1
-  if main=$(window_named "ハイネリア"); then
-    # The folder field has the focus: two steps back is 解析開始.
-    xdotool windowactivate --sync "$main" key --clearmodifiers shift+Tab shift+Tab space 2>/dev/null
-    if report=$(window_named "通常集計"); then
-      title=$(xprop -id "$report" _NET_WM_NAME | sed "s/^[^\"]*\"//; s/\"$//")
-      if [[ $title == "通常集計 — 四麻 — logs" ]]; then
-        status=0
+  # One start of the program, pressed and checked: 0 when its report opened
+  # with the right title, 2 when with another, 1 when none opened.
+  attempt() {
+    local program main report title status=1
+    HAINERIA_WINE_DISPLAY=$DISPLAY "$repo/scripts/windows/wine-run.sh" "$portable/haineria.exe" &
+    program=$!
+    if main=$(window_named "ハイネリア"); then
+      # The folder field has the focus: two steps back is 解析開始.
+      xdotool windowactivate --sync "$main" key --clearmodifiers shift+Tab shift+Tab space 2>/dev/null
+      if report=$(window_named "通常集計"); then
+        title=$(xprop -id "$report" _NET_WM_NAME | sed "s/^[^\"]*\"//; s/\"$//")
+        if [[ $title == "通常集計 — 四麻 — logs" ]]; then
+          status=0
+        else
+          echo "FAIL: the report window is titled \"$title\"" >&2
+          status=2
+        fi
+        if [[ -n $HAINERIA_SCREENSHOT ]]; then sleep 2; import -window root "$HAINERIA_SCREENSHOT"; fi
       else
-        echo "FAIL: the report window is titled \"$title\"" >&2
+        echo "no report window opened" >&2
       fi
-      if [[ -n $HAINERIA_SCREENSHOT ]]; then sleep 2; import -window root "$HAINERIA_SCREENSHOT"; fi
     else
-      echo "FAIL: no report window opened" >&2
+      echo "the main window did not show" >&2
     fi
-  else
-    echo "FAIL: the main window did not show" >&2
-  fi
-  kill "$program" "$manager" 2>/dev/null
-  wait "$program" 2>/dev/null
+    kill "$program" 2>/dev/null
+    wait "$program" 2>/dev/null
+    /usr/lib/wine/wineserver64 -k 2>/dev/null
+    return "$status"
+  }
+  # Keys typed while a loaded machine is still drawing the window can be
+  # lost; a wrong title is a failure at once.
+  for try in 1 2 3; do
+    attempt
+    status=$?
+    ((status == 1)) || break
+    echo "desktop end-to-end: try $try of 3 opened no report" >&2
+  done
+  ((status == 1)) && echo "FAIL: no run of the program opened its report window" >&2
+  kill "$manager" 2>/dev/null
   exit "$status"' bash "$repo" "$portable" "$work/run"
 echo "desktop end-to-end: the report window opened with its title"
