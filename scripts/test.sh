@@ -33,11 +33,13 @@ stage "build" bash -c 'cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DHAINERIA
 stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)"
 stage "Linux package" scripts/package-test.sh build
 
-stage "Windows build" scripts/windows-build.sh build-win64
 # Wine now and then fails to start a program at all, with no output, or
-# leaves one hanging at its end: a test that fails or outlasts two minutes (the
-# slowest takes seconds) gets up to two more runs, and a fault of the program
-# fails all three.
+# leaves one hanging at its end. The build lists each suite's tests by running
+# it under Wine: a build that stops is resumed once, and a fault of the code
+# stops both. A test that fails or outlasts two minutes (the slowest takes
+# seconds) gets up to two more runs, and a fault of the program fails all three.
+stage "Windows build" bash -c 'scripts/windows-build.sh build-win64 ||
+  { echo "test.sh: the Windows build stopped; resumed once" >&2; scripts/windows-build.sh build-win64; }'
 stage "Windows tests under Wine" ctest --test-dir build-win64 --output-on-failure -j "$(nproc)" \
   --repeat until-pass:3 --timeout 120
 stage "Windows end-to-end" scripts/windows/end-to-end.sh build build-win64
