@@ -94,7 +94,7 @@ TrendChart::TrendChart(const QString& title, std::function<QString(std::size_t)>
   show_games(0.0, static_cast<double>(games_));
   connect(game_axis_, &QValueAxis::rangeChanged, this, [this](qreal min, qreal max) {
     if (redrawing_) return;
-    redraw();
+    redraw_later();
     if (on_zoom) on_zoom(min - 0.5, max - 0.5);
   });
 }
@@ -114,7 +114,7 @@ std::size_t TrendChart::add_line(const QString& name, const QColor& color, QAbst
 
 void TrendChart::set_line(std::size_t line, std::vector<std::optional<double>> values) {
   lines_.at(line).values = std::move(values);
-  redraw();
+  redraw_later();
 }
 
 void TrendChart::set_points(const QString& name, const QColor& color, std::vector<int> values) {
@@ -130,7 +130,7 @@ void TrendChart::set_points(const QString& name, const QColor& color, std::vecto
     points_->attachAxis(value_axis_);
   }
   point_values_ = std::move(values);
-  redraw();
+  redraw_later();
 }
 
 void TrendChart::add_level(const QString& name, const QColor& color, double level) {
@@ -156,7 +156,7 @@ void TrendChart::show_games(double first, double last) {
   redrawing_ = true;
   game_axis_->setRange(first + 0.5, last + 0.5);
   redrawing_ = false;
-  redraw();
+  redraw_later();
 }
 
 std::pair<double, double> TrendChart::shown_games() const {
@@ -173,7 +173,7 @@ std::size_t TrendChart::drawn_points() const {
 
 void TrendChart::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
-  redraw();
+  redraw_later();
 }
 
 std::size_t TrendChart::pixel_columns() const {
@@ -207,7 +207,14 @@ void TrendChart::draw_line(Line& line, std::size_t first, std::size_t last, std:
   }
 }
 
+void TrendChart::redraw_later() {
+  if (redraw_pending_) return;
+  redraw_pending_ = true;
+  QMetaObject::invokeMethod(this, &TrendChart::redraw, Qt::QueuedConnection);
+}
+
 void TrendChart::redraw() {
+  redraw_pending_ = false;
   if (redrawing_) return;
   redrawing_ = true;
   // The games whose x lies in the shown range, and one more on each side so

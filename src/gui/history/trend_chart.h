@@ -2,6 +2,11 @@
 // the game's date under its number where the file name gives one. Every
 // game's figure is kept; what is drawn is thinned to a few points per pixel
 // column of the visible games, and drawn again when they change.
+//
+// Changes that come together (every line set while the window is built, the
+// sizes that a layout passes through while the window is shown, a zoom that
+// moves every chart) are drawn once, from the event loop, at the size and
+// range that the chart has by then.
 #pragma once
 
 #include <QChartView>
@@ -67,6 +72,8 @@ class TrendChart final : public QChartView {
     std::vector<QLineSeries*> segments;  // drawn pieces; only the first in the legend
   };
 
+  // Draws again once the event loop comes round; asking again before then asks for nothing more.
+  void redraw_later();
   void redraw();
   void draw_line(Line& line, std::size_t first, std::size_t last, std::size_t columns);
   void label_game_axis();
@@ -87,6 +94,7 @@ class TrendChart final : public QChartView {
   std::vector<int> point_values_;
   std::vector<QLineSeries*> levels_;
   bool redrawing_ = false;
+  bool redraw_pending_ = false;
 };
 
 }  // namespace history_qt
