@@ -3,9 +3,9 @@
 // The desktop program's own run, timed: builds the real main window over
 // FOLDER with the default filters, then, for each aggregation method, picks
 // the method's radio button, calls start_clicked() and measures until the run
-// that it starts has ended, which is when the report window (or the history
-// window, whose interval tables fill in later) exists. Each report window is
-// closed before the next click. Prints one line per click: the method and the
+// that it starts has ended and its report window (or the history window, whose
+// interval tables fill in later) has been laid out and painted once. Each
+// report window is closed before the next click. Prints one line per click: the method and the
 // milliseconds. Settings and the error log go to a temporary folder.
 //
 // Without a display, run it with QT_QPA_PLATFORM=offscreen; it sets that
@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "gamelog/error_log.h"
 #include "gui/app/desktop_services.h"
@@ -51,12 +52,12 @@ QAbstractButton* button_labelled(const QWidget& window, const char* label) {
   return nullptr;
 }
 
-qsizetype report_window_count() {
-  qsizetype count = 0;
-  for (const QWidget* window : QApplication::topLevelWidgets()) {
-    if (is_run_window(*window)) ++count;
+std::vector<QWidget*> run_windows() {
+  std::vector<QWidget*> windows;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (is_run_window(*window)) windows.push_back(window);
   }
-  return count;
+  return windows;
 }
 
 void close_report_windows() {
@@ -67,19 +68,23 @@ void close_report_windows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Milliseconds from the click until its report window exists; negative when no window came.
+// Milliseconds from the click until its report window has been laid out and painted once, as
+// the user first sees it; negative when no window came.
 double time_click(app::MainWindow& window, const Method& method) {
   QAbstractButton* method_button = button_labelled(window, method.label);
   if (method_button == nullptr) return -1;
   method_button->click();
   QCoreApplication::processEvents();
-  const qsizetype before = report_window_count();
+  const std::size_t before = run_windows().size();
   const auto start = std::chrono::steady_clock::now();
   window.start_clicked();
   // The run goes on off the window's thread; its end comes through the event loop.
   while (window.is_running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  const std::vector<QWidget*> windows = run_windows();
+  if (windows.size() != before + 1) return -1;
+  QCoreApplication::processEvents();
+  windows.back()->grab();
   const auto end = std::chrono::steady_clock::now();
-  if (report_window_count() != before + 1) return -1;
   close_report_windows();
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
