@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t ROOMS = gamelog::ROOM_CODES;
 constexpr std::size_t SLOTS = 4 * ROOMS;
-constexpr std::size_t TALLIES = 4;
+constexpr std::size_t TALLIES = 8;
 // Outputs made at a time, for every set that reads them.
 constexpr std::size_t BATCH = 512;
 // Outputs below which a helper thread costs more than it brings.
@@ -90,8 +90,10 @@ class StretchTally {
   }
 
  private:
-  // The picks go to four tallies in turn, so that a count's increment does
-  // not wait for the one before it; their sums are the counts.
+  // The picks go to TALLIES tallies in turn, so that a count's increment
+  // seldom waits for the one before it: a player's games fill only a few
+  // slots, and two picks of one slot in one tally wait on each other's store.
+  // Their sums are the counts.
   void add(const std::uint64_t* outputs, std::size_t count) {
     const std::uint8_t* const slots = set_.slots.data();
     std::size_t i = 0;
