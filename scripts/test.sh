@@ -54,8 +54,8 @@ stage "Windows desktop end-to-end" scripts/windows/desktop-end-to-end.sh \
 # machine otherwise; the fuzzing build below checks the SSE2 and AVX2 ones.
 stage "sanitizer build and tests" scripts/sanitize.sh -DHAINERIA_BUILD_GUI=OFF \
   -DHAINERIA_BUILD_BENCH=OFF -DHAINERIA_BUILD_GENERATOR_TESTS=OFF -DHAINERIA_SCALAR_ONLY=ON
-# The walk's threads under ThreadSanitizer: only the walk's tests are built.
-stage "thread sanitizer walk tests" scripts/thread-sanitize.sh
+# The walk's threads and the report's block writers under ThreadSanitizer: only their tests are built.
+stage "thread sanitizer tests" scripts/thread-sanitize.sh
 # Five seconds a target, a check that each still runs and finds nothing at
 # once; the long runs are made by hand with scripts/fuzz.sh SECONDS.
 stage "fuzzing" scripts/fuzz.sh "${HAINERIA_FUZZ_SECONDS:-5}"

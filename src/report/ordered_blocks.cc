@@ -20,6 +20,10 @@ constexpr std::size_t AHEAD_PER_THREAD = 2;
 constexpr std::size_t MOST_AHEAD = 16;
 
 // The blocks to make and those made, not yet written, shared by the threads.
+// A thread is woken only for what it waits for: a helper when there is room
+// to make one more block ahead (or nothing is left), the writing thread when
+// the block it waits for is made. Waking every thread for every block would
+// keep a machine with many processors busy with the waking alone.
 class BlockQueue {
  public:
   BlockQueue(std::size_t count, std::size_t ahead) : count_(count), made_(ahead) {}
@@ -28,33 +32,46 @@ class BlockQueue {
   // and the blocks ahead are all made, or once the queue is stopped.
   std::optional<std::size_t> take(bool wait) {
     std::unique_lock lock(mutex_);
-    if (wait) changed_.wait(lock, [this] { return stopped_ || next_ >= count_ || may_take(); });
+    if (wait) room_.wait(lock, [this] { return stopped_ || next_ >= count_ || may_take(); });
     if (stopped_ || !may_take()) return std::nullopt;
-    return next_++;
+    const std::size_t block = next_++;
+    if (next_ == count_) {
+      // The last block is taken: the helpers waiting for room have nothing left to wait for.
+      lock.unlock();
+      room_.notify_all();
+    }
+    return block;
   }
 
   void put(std::size_t block, std::string&& text) {
+    bool awaited = false;
     {
       const std::lock_guard lock(mutex_);
       Made& made = made_[block % made_.size()];
       made.text = std::move(text);
       made.ready = true;
+      awaited = awaited_ == block;
     }
-    changed_.notify_all();
+    if (awaited) made_one_.notify_one();
   }
 
   // Takes block `block`, the next to write, when it is made; with `wait`,
   // waits for it. False when it is not there, or once the queue is stopped.
+  // Only the writing thread takes made blocks.
   bool take_made(std::size_t block, bool wait, std::string& text) {
     std::unique_lock lock(mutex_);
     Made& made = made_[block % made_.size()];
-    if (wait) changed_.wait(lock, [&] { return stopped_ || made.ready; });
+    if (wait) {
+      awaited_ = block;
+      made_one_.wait(lock, [&] { return stopped_ || made.ready; });
+      awaited_ = NONE;
+    }
     if (stopped_ || !made.ready) return false;
     text = std::move(made.text);
     made.ready = false;
     ++written_;
     lock.unlock();
-    changed_.notify_all();
+    room_.notify_one();  // one block more may be made ahead
     return true;
   }
 
@@ -63,7 +80,8 @@ class BlockQueue {
       const std::lock_guard lock(mutex_);
       stopped_ = true;
     }
-    changed_.notify_all();
+    room_.notify_all();
+    made_one_.notify_all();
   }
 
  private:
@@ -71,15 +89,18 @@ class BlockQueue {
     std::string text;
     bool ready = false;
   };
+  static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
 
   bool may_take() const { return next_ < count_ && next_ < written_ + made_.size(); }
 
   const std::size_t count_;
   std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<Made> made_;   // block b at b % size, from its making to its writing
-  std::size_t next_ = 0;     // the next block to make
-  std::size_t written_ = 0;  // blocks written
+  std::condition_variable room_;      // helpers wait here for a block to make
+  std::condition_variable made_one_;  // the writing thread waits here for its block
+  std::vector<Made> made_;            // block b at b % size, from its making to its writing
+  std::size_t next_ = 0;              // the next block to make
+  std::size_t written_ = 0;           // blocks written
+  std::size_t awaited_ = NONE;        // the block the writing thread waits for
   bool stopped_ = false;
 };
 
