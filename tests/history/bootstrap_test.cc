@@ -114,14 +114,19 @@ TEST(Bootstrap, WholeIntervals) {
   }
 }
 
-// Splitting the resamples among threads changes no value.
-TEST(Bootstrap, SameValuesWithAnyNumberOfThreads) {
-  std::mt19937_64 random(5);
+// 301 games in order, of random rooms and places.
+std::vector<history::GameRecord> random_games(std::uint64_t seed) {
+  std::mt19937_64 random(seed);
   std::vector<history::GameRecord> games;
   for (int i = 0; i < 301; ++i) {
     games.push_back(game(static_cast<int>(random() % 9), 1 + static_cast<int>(random() % 4)));
   }
-  games = history_test::in_order(games);
+  return history_test::in_order(games);
+}
+
+// Splitting the resamples among threads changes no value.
+TEST(Bootstrap, SameValuesWithAnyNumberOfThreads) {
+  const std::vector<history::GameRecord> games = random_games(5);
   const auto one = history::resample_stable_ranks(games, RankForm::four_player, 1);
   for (const unsigned threads : {2u, 3u, 7u, 0u}) {
     EXPECT_EQ(history::resample_stable_ranks(games, RankForm::four_player, threads), one)
@@ -134,12 +139,7 @@ TEST(Bootstrap, SameValuesWithAnyNumberOfThreads) {
 // their sizes, on any number of threads: the threads' stretches of outputs
 // begin and end inside resamples of every set.
 TEST(Bootstrap, SetsTogetherGiveEachSetsValues) {
-  std::mt19937_64 random(9);
-  std::vector<history::GameRecord> games;
-  for (int i = 0; i < 301; ++i) {
-    games.push_back(game(static_cast<int>(random() % 9), 1 + static_cast<int>(random() % 4)));
-  }
-  games = history_test::in_order(games);
+  const std::vector<history::GameRecord> games = random_games(9);
   const std::span<const history::GameRecord> all(games);
   const std::span<const history::GameRecord> sets[] = {
       all, all.first(250), all.subspan(250), all.first(1), {}, all.subspan(7, 3), all.first(64)};
